@@ -1,0 +1,3 @@
+#include "app/marlinapp.h"
+
+int main(int argc, char** argv) { return marlinapp::run(argc, argv); }
