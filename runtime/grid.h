@@ -1,0 +1,178 @@
+#pragma once
+// The grid engine: named text columns over rows of nullable text cells, with
+// row statuses, a delete buffer, a filter buffer, sorting, searching, import
+// of tab-separated text and export as text or workbook. Data only (Qt Core);
+// views follow it through the signals below.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <Qt>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace rt {
+
+struct GridObject;
+
+// A cell holds a text or no value at all; the empty text is a value.
+using Cell = std::optional<QString>;
+
+enum class ColType { Text, Number };
+
+struct Column {
+    QString name;
+    ColType type = ColType::Text;
+    QString header;
+    int width = 0;  // layout units
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    bool editable = false;
+    int maxLength = 0;  // 0 = no limit
+};
+
+enum class RowStatus { NotModified, DataModified, New, NewModified };
+
+class Grid : public QObject {
+    Q_OBJECT
+public:
+    using RowPredicate = std::function<bool(const Grid&, int row)>;
+
+    explicit Grid(QList<Column> cols = {}, QObject* parent = nullptr);
+    ~Grid() override;
+
+    // Columns. Column numbers are 1-based; 0 means "none".
+    void setColumns(QList<Column> cols);  // drops all rows and buffers
+    const QList<Column>& columns() const { return cols_; }
+    int columnCount() const { return int(cols_.size()); }
+    int columnIndex(QStringView name) const;  // case-insensitive; 0 = none
+    QString columnName(int col) const;        // "" when out of range
+
+    // The grid object this grid was built from (columns, sort, rules).
+    void setObject(const GridObject& obj);
+    const GridObject* object() const { return object_; }
+
+    // Rows (primary buffer).
+    int rowCount() const { return int(rows_.size()); }
+    int insertRow(int before);  // 0 appends; returns the new row, -1 on error
+    int deleteRow(int row);     // 1 ok, -1 bad row
+    int reset();                // every buffer emptied; 1
+
+    // Cells.
+    Cell item(int row, int col) const;
+    Cell item(int row, QStringView col) const;
+    QString text(int row, int col) const;  // null -> ""
+    QString text(int row, QStringView col) const;
+    int setItem(int row, int col, Cell v);  // 1 ok, -1 bad row/col
+    int setItem(int row, QStringView col, Cell v);
+
+    // Whole-column access.
+    QStringList column(QStringView col) const;
+    int column(int col, QStringList& out) const;
+    int setColumn(QStringView col, const QStringList& values);  // 1 ok, -1 bad column
+
+    // Loading without status tracking (rows arrive NotModified), used by
+    // database retrieval: appends a row of cells (short rows padded with null).
+    int appendRetrievedRow(std::vector<Cell> cells);
+
+    // Status tracking.
+    RowStatus rowStatus(int row) const;
+    void setRowStatus(int row, RowStatus s);
+    int deletedCount() const { return int(deleted_.size()); }
+    Cell deletedItem(int row, int col) const;
+    RowStatus deletedStatus(int row) const;
+    // The value a cell had when it was retrieved (or last saved); for
+    // updates by the original key. Falls back to the current value.
+    Cell originalItem(int row, int col) const;
+    Cell deletedOriginalItem(int row, int col) const;
+    void resetUpdate();
+
+    // Sorting. Spec: "col A, col2 D" or "#2 A"; A ascending, D descending.
+    int setSort(const QString& spec);  // 1 ok, -1 bad spec
+    QString sortSpec() const { return sortSpec_; }
+    int sort();  // 1 ok, -1 when the spec names an unknown column
+
+    // Filtering: rows not kept move to the filter buffer.
+    int setFilter(RowPredicate keep);
+    int filter();  // 1 ok
+    int filteredCount() const { return int(filtered_.size()); }
+
+    // First row in [start, end] (backwards when start > end) matching; 0 none, -1 bad args.
+    int find(const RowPredicate& pred, int start, int end) const;
+
+    // Current row and scroll position.
+    int currentRow() const { return current_; }
+    int setCurrentRow(int row);  // 1 ok, -1 bad row
+    int scrollToRow(int row);    // 1 ok, -1 bad row (row > rowCount goes to the last)
+    int firstVisibleRow() const { return firstVisible_; }
+    void setFirstVisibleRow(int row);  // views report their scroll position; no signal
+
+    // Import of tab-separated text; rows appended. Returns rows added, or
+    // -1 no rows / bad start line, -2 file cannot be opened.
+    int importText(const QString& path, int startLine = 1);
+    int importString(const QString& text, int startLine = 1);
+
+    // Export.
+    QString toText(bool headings = false) const;
+    int saveAsText(const QString& path, bool headings = false) const;
+    int saveAsXlsx(const QString& path, bool headings = false) const;
+
+    // Coalesces every change inside its scope into one model reset.
+    class BulkUpdate {
+    public:
+        explicit BulkUpdate(Grid& g);
+        ~BulkUpdate();
+        BulkUpdate(const BulkUpdate&) = delete;
+        BulkUpdate& operator=(const BulkUpdate&) = delete;
+    private:
+        Grid& g_;
+    };
+    bool inBulk() const { return bulkDepth_ > 0; }
+
+signals:
+    void modelAboutToReset();
+    void modelReset();
+    void rowsInserted(int first, int count);
+    void rowsRemoved(int first, int count);
+    void cellChanged(int row, int col);
+    void currentRowChanged(int row);
+    void scrollRequested(int row);
+
+private:
+    struct Row {
+        std::vector<Cell> cells;
+        std::vector<Cell> orig;  // empty = unchanged since retrieve/save
+        RowStatus status = RowStatus::New;
+    };
+    struct SortKey {
+        int col;  // 0-based
+        bool desc;
+    };
+
+    bool validRow(int row) const { return row >= 1 && row <= rowCount(); }
+    bool validCol(int col) const { return col >= 1 && col <= columnCount(); }
+    Row newRow() const;
+    void beginReset();
+    void endReset();
+    void clampCurrent();
+    int importLines(const QString& text, int startLine);
+
+    QList<Column> cols_;
+    std::vector<Row> rows_;
+    std::vector<Row> deleted_;
+    std::vector<Row> filtered_;
+    const GridObject* object_ = nullptr;
+    QString sortSpec_;
+    std::vector<SortKey> sortKeys_;
+    bool sortValid_ = true;
+    RowPredicate filter_;
+    int current_ = 0;
+    int firstVisible_ = 0;
+    int bulkDepth_ = 0;
+    bool bulkDirty_ = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,56 @@
+#pragma once
+// A grid object: a grid definition declared once and shared by every control
+// that shows it.
+
+#include "runtime/grid.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace rt {
+
+struct GridObject {
+    // A column computed per row from the row's cells; shown after the data columns.
+    struct Computed {
+        QString name;
+        QString header;
+        std::function<QString(const Grid&, int row)> value;
+        int width = 0;  // layout units
+        Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter;
+    };
+    // A text computed over all rows, shown in the footer strip.
+    struct Summary {
+        QString name;
+        std::function<QString(const Grid&)> value;
+    };
+    // row is 1-based; col is 1-based over data columns then computed columns.
+    using ColourRule =
+        std::function<std::optional<QColor>(const Grid&, int row, int col, bool isCurrent)>;
+
+    QString name;
+    QList<Column> columns;
+    QString select;  // SQL for retrieve, ? placeholders
+    QString updateTable;
+    QStringList keyColumns;
+    QString sort;  // initial sort spec applied after retrieve
+    QList<Computed> computed;
+    QList<Summary> summaries;
+    ColourRule background;
+    ColourRule foreground;
+    QString fontFamily;  // empty = system sans
+    int fontPointSize = 9;
+    int rowHeight = 0;  // layout units; 0 = from the font
+
+    int computedIndex(QStringView n) const;  // 1-based, 0 = none
+    int summaryIndex(QStringView n) const;
+};
+
+// Summary value of a grid shown through an object; "" when unknown.
+QString summaryText(const Grid& g, QStringView summaryName);
+
+}  // namespace rt
