@@ -1,0 +1,29 @@
+#pragma once
+// The chat's own rules, apart from the window that shows them.
+#include <QString>
+
+#include "runtime/grid_object.h"
+
+namespace chat {
+
+// 对【addressee】说: |-->text, both parts trimmed.
+QString line(const QString& addressee, const QString& input);
+
+// The addressee named in a chat line: the text between the first "【" and
+// the first "】", trimmed.
+QString addresseeOf(const QString& chatLine);
+
+// The sequence number of a new line: one more than the newest loaded line's
+// (1 when nothing is loaded or its number is not a number).
+long nextSequence(const QString& lastLsData);
+
+// Statements on the chat database.
+QString loadSql(int n);
+extern const char* const kSystemMessageSql;
+extern const char* const kInsertSql;
+
+// Grid objects of the chat list and the member list.
+const rt::GridObject& dw_tab_lt();
+const rt::GridObject& dw_tab_name();
+
+}  // namespace chat

@@ -1,0 +1,13 @@
+#!/bin/sh
+# Installs what is missing, builds marlinapp and runs the whole test suite.
+# Usage: tools/test.sh [build-dir] [extra cmake options...]
+set -e
+cd "$(dirname "$0")/.."
+tools/deps.sh
+BUILD=${1:-build}; [ $# -gt 0 ] && shift
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$BUILD"
+PGDIR=$(mktemp -d /tmp/marlin-chatdb-XXXXXX)
+eval "$(tools/chatdb.sh start "$PGDIR")"
+trap 'tools/chatdb.sh stop "$PGDIR"; rm -rf "$PGDIR"' EXIT
+ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
