@@ -1,0 +1,28 @@
+#pragma once
+// Per-user ODBC data sources through the unixODBC installer API. The user file
+// is ~/.odbc.ini unless ODBCINI points elsewhere (tests always redirect it).
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace rt {
+
+// True when the driver is registered in odbcinst.ini and its library file
+// exists (Debian registers a "SQLite" driver whose library is not shipped).
+bool odbcDriverInstalled(const QString& driver);
+
+// Registers (or overwrites) the user data source dsn on driver with the given
+// attributes (e.g. {"Database", "/path/file.db"}). True on success.
+bool writeUserDataSource(const QString& dsn, const QString& driver,
+                         const QList<QPair<QString, QString>>& attributes);
+
+// One attribute of a user data source ("Driver" gives the driver); empty when
+// the data source or the attribute is missing.
+QString userDataSourceAttribute(const QString& dsn, const QString& key);
+
+// The SQLite ODBC driver converts text through the 8-bit locale: without a
+// UTF-8 LC_CTYPE Chinese text in SQL is corrupted. Switches LC_CTYPE to
+// C.UTF-8 when the current one is not UTF-8.
+void ensureUtf8Ctype();
+
+}  // namespace rt

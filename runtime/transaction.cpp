@@ -1,0 +1,351 @@
+#include "runtime/transaction.h"
+
+#include <QAtomicInt>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <sql.h>
+#include <sqlext.h>
+
+namespace rt {
+namespace {
+
+QAtomicInt g_nextConnection;
+
+// The first keyword of a statement, upper-cased.
+QString firstKeyword(const QString& sql) {
+  static const QRegularExpression re(QStringLiteral("^\\s*\\(*\\s*([A-Za-z]+)"));
+  const auto m = re.match(sql);
+  return m.hasMatch() ? m.captured(1).toUpper() : QString();
+}
+
+bool isDml(const QString& sql) {
+  const QString k = firstKeyword(sql);
+  return k == QLatin1String("INSERT") || k == QLatin1String("UPDATE") ||
+         k == QLatin1String("DELETE");
+}
+
+// QODBC binds an invalid QVariant without a type; a typed null is SQL NULL.
+QVariant bindable(const QVariant& v) {
+  if (!v.isValid()) return QVariant(QMetaType::fromType<QString>());
+  return v;
+}
+
+QString errorText(const QSqlError& e) {
+  QString t = e.databaseText().trimmed();
+  if (t.isEmpty()) t = e.driverText().trimmed();
+  if (t.isEmpty()) t = e.text().trimmed();
+  return t;
+}
+
+long nativeCode(const QSqlError& e) {
+  // QODBC reports "code1;code2"; the first is the driver's own number.
+  bool ok = false;
+  const long n = e.nativeErrorCode().section(QLatin1Char(';'), 0, 0).toLong(&ok);
+  return ok ? n : 0;
+}
+
+// The DBMS name that the connected driver reports (SQLGetInfo).
+QString dbmsName(const QSqlDatabase& db) {
+  const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+  if (!h.isValid() || qstrcmp(h.typeName(), "SQLHANDLE") != 0) return QString();
+  SQLHANDLE hdbc = *static_cast<const SQLHANDLE*>(h.constData());
+  if (!hdbc) return QString();
+  SQLCHAR buf[256] = {0};
+  SQLSMALLINT len = 0;
+  if (!SQL_SUCCEEDED(SQLGetInfo(hdbc, SQL_DBMS_NAME, buf, sizeof buf - 1, &len)))
+    return QString();
+  return QString::fromUtf8(reinterpret_cast<const char*>(buf));
+}
+
+}  // namespace
+
+QString rewriteTopToLimit(const QString& sql) {
+  // SELECT [DISTINCT|ALL] TOP n <rest>  ->  SELECT [DISTINCT|ALL] <rest> LIMIT n
+  static const QRegularExpression re(
+      QStringLiteral("^(\\s*SELECT\\s+(?:(?:DISTINCT|ALL)\\s+)?)TOP\\s*\\(?\\s*(\\d+)\\s*\\)?\\s+"),
+      QRegularExpression::CaseInsensitiveOption);
+  const auto m = re.match(sql);
+  if (!m.hasMatch()) return sql;
+  QString rest = sql.mid(m.capturedEnd(0));
+  // Keep a closing semicolon (and the blanks after it) at the very end.
+  static const QRegularExpression tail(QStringLiteral("\\s*;?\\s*$"));
+  const auto t = tail.match(rest);
+  const QString end = t.captured(0).contains(QLatin1Char(';')) ? QStringLiteral(";") : QString();
+  rest.truncate(t.capturedStart(0));
+  return m.captured(1) + rest + QStringLiteral(" LIMIT ") + m.captured(2) + end;
+}
+
+QString connectStringFromDbParm(const QString& dbParm) {
+  static const QRegularExpression re(QStringLiteral("ConnectString\\s*=\\s*'"),
+                                     QRegularExpression::CaseInsensitiveOption);
+  const auto m = re.match(dbParm);
+  if (!m.hasMatch()) return QString();
+  const QString rest = dbParm.mid(m.capturedEnd(0));
+  // The value ends at the closing apostrophe; without one it runs to the end.
+  // A braced value ({...}) may itself hold apostrophes.
+  int depth = 0;
+  for (qsizetype i = 0; i < rest.size(); ++i) {
+    const QChar c = rest[i];
+    if (c == QLatin1Char('{')) ++depth;
+    else if (c == QLatin1Char('}') && depth > 0) --depth;
+    else if (c == QLatin1Char('\'') && depth == 0) return rest.left(i);
+  }
+  return rest;
+}
+
+Transaction::Transaction()
+    : connName_(QStringLiteral("rt_transaction_%1").arg(g_nextConnection.fetchAndAddRelaxed(1))) {}
+
+Transaction::~Transaction() {
+  if (connected_) {
+    // Uncommitted work is not kept when the object goes away.
+    disconnect();
+  }
+}
+
+bool Transaction::isConnected() const { return connected_; }
+
+QSqlDatabase Transaction::database() const {
+  if (!connected_) return QSqlDatabase();
+  return QSqlDatabase::database(connName_, false);
+}
+
+bool Transaction::isSqlServer() const { return connected_ && sqlServer_; }
+
+QString Transaction::prepareSql(const QString& sql) const {
+  return isSqlServer() ? sql : rewriteTopToLimit(sql);
+}
+
+void Transaction::setError(long code, long dbCode, const QString& text) {
+  SQLCode = code;
+  SQLDBCode = dbCode;
+  SQLErrText = text;
+  SQLNRows = 0;
+}
+
+void Transaction::setOk(long code, long rows) {
+  SQLCode = code;
+  SQLDBCode = 0;
+  SQLErrText.clear();
+  SQLNRows = rows;
+}
+
+int Transaction::connect() {
+  if (connected_) {
+    setError(-1, 0, QStringLiteral("Transaction already connected"));
+    return -1;
+  }
+  QString cs = connectStringFromDbParm(DBParm).trimmed();
+  QString user, pass;
+  if (cs.isEmpty()) {
+    const QString dsn = !Database.trimmed().isEmpty() ? Database.trimmed() : ServerName.trimmed();
+    if (dsn.isEmpty()) {
+      setError(-1, 0, QStringLiteral("No data source given"));
+      return -1;
+    }
+    cs = dsn;
+    user = LogId;
+    pass = LogPass;
+  }
+  if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
+    setError(-1, 0, QStringLiteral("The ODBC database driver of Qt is not available"));
+    return -1;
+  }
+  QString err;
+  long dbCode = 0;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connName_);
+    db.setDatabaseName(cs);
+    if (!user.isEmpty()) db.setUserName(user);
+    if (!pass.isEmpty()) db.setPassword(pass);
+    if (db.open()) {
+      connected_ = true;
+      inTransaction_ = false;
+      const QString dbms = dbmsName(db);
+      sqlServer_ = dbms.contains(QLatin1String("SQL Server"), Qt::CaseInsensitive) ||
+                   (dbms.isEmpty() && (cs.contains(QLatin1String("SQL Server"), Qt::CaseInsensitive) ||
+                                       cs.contains(QLatin1String("FreeTDS"), Qt::CaseInsensitive)));
+    } else {
+      err = errorText(db.lastError());
+      dbCode = nativeCode(db.lastError());
+    }
+  }
+  if (!connected_) {
+    QSqlDatabase::removeDatabase(connName_);
+    setError(-1, dbCode, err.isEmpty() ? QStringLiteral("Connection failed") : err);
+    return -1;
+  }
+  setOk();
+  return 0;
+}
+
+int Transaction::disconnect() {
+  if (!connected_) {
+    setError(-1, 0, QStringLiteral("Transaction not connected"));
+    return -1;
+  }
+  {
+    QSqlDatabase db = QSqlDatabase::database(connName_, false);
+    if (inTransaction_) db.rollback();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(connName_);
+  connected_ = false;
+  inTransaction_ = false;
+  sqlServer_ = false;
+  setOk();
+  return 0;
+}
+
+bool Transaction::beginIfNeeded() {
+  if (AutoCommit || inTransaction_) return true;
+  QSqlDatabase db = database();
+  if (!db.transaction()) {
+    setError(-1, nativeCode(db.lastError()), errorText(db.lastError()));
+    return false;
+  }
+  inTransaction_ = true;
+  return true;
+}
+
+int Transaction::commit() {
+  if (!connected_) {
+    setError(-1, 0, QStringLiteral("Transaction not connected"));
+    return -1;
+  }
+  if (inTransaction_) {
+    QSqlDatabase db = database();
+    if (!db.commit()) {
+      setError(-1, nativeCode(db.lastError()), errorText(db.lastError()));
+      return -1;
+    }
+    inTransaction_ = false;
+  }
+  setOk();
+  return 0;
+}
+
+int Transaction::rollback() {
+  if (!connected_) {
+    setError(-1, 0, QStringLiteral("Transaction not connected"));
+    return -1;
+  }
+  if (inTransaction_) {
+    QSqlDatabase db = database();
+    if (!db.rollback()) {
+      setError(-1, nativeCode(db.lastError()), errorText(db.lastError()));
+      return -1;
+    }
+    inTransaction_ = false;
+  }
+  setOk();
+  return 0;
+}
+
+int Transaction::execute(const QString& sql, const QVariantList& params) {
+  if (!connected_) {
+    setError(-1, 0, QStringLiteral("Transaction not connected"));
+    return -1;
+  }
+  if (!beginIfNeeded()) return -1;
+  long rows = 0;
+  {
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(prepareSql(sql))) {
+      setError(-1, nativeCode(q.lastError()), errorText(q.lastError()));
+      return -1;
+    }
+    for (const QVariant& p : params) q.addBindValue(bindable(p));
+    if (!q.exec()) {
+      setError(-1, nativeCode(q.lastError()), errorText(q.lastError()));
+      return -1;
+    }
+    if (q.isSelect()) {
+      while (q.next()) ++rows;
+    } else {
+      rows = q.numRowsAffected();
+      if (rows < 0) rows = 0;
+    }
+  }
+  setOk(isDml(sql) && rows == 0 ? 100 : 0, rows);
+  return int(SQLCode);
+}
+
+QList<QVariantList> Transaction::select(const QString& sql, const QVariantList& params) {
+  QList<QVariantList> out;
+  if (!connected_) {
+    setError(-1, 0, QStringLiteral("Transaction not connected"));
+    return out;
+  }
+  if (!beginIfNeeded()) return out;
+  {
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(prepareSql(sql))) {
+      setError(-1, nativeCode(q.lastError()), errorText(q.lastError()));
+      return out;
+    }
+    for (const QVariant& p : params) q.addBindValue(bindable(p));
+    if (!q.exec()) {
+      setError(-1, nativeCode(q.lastError()), errorText(q.lastError()));
+      return out;
+    }
+    const int cols = q.record().count();
+    while (q.next()) {
+      QVariantList row;
+      row.reserve(cols);
+      for (int c = 0; c < cols; ++c) row.append(q.value(c));
+      out.append(std::move(row));
+    }
+    if (q.lastError().isValid()) {
+      setError(-1, nativeCode(q.lastError()), errorText(q.lastError()));
+      return {};
+    }
+  }
+  setOk(out.isEmpty() ? 100 : 0, long(out.size()));
+  return out;
+}
+
+std::optional<QVariantList> Transaction::selectInto(const QString& sql, const QVariantList& params) {
+  if (!connected_) {
+    setError(-1, 0, QStringLiteral("Transaction not connected"));
+    return std::nullopt;
+  }
+  if (!beginIfNeeded()) return std::nullopt;
+  QVariantList row;
+  bool found = false;
+  {
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(prepareSql(sql))) {
+      setError(-1, nativeCode(q.lastError()), errorText(q.lastError()));
+      return std::nullopt;
+    }
+    for (const QVariant& p : params) q.addBindValue(bindable(p));
+    if (!q.exec()) {
+      setError(-1, nativeCode(q.lastError()), errorText(q.lastError()));
+      return std::nullopt;
+    }
+    if (q.next()) {
+      found = true;
+      const int cols = q.record().count();
+      for (int c = 0; c < cols; ++c) row.append(q.value(c));
+    } else if (q.lastError().isValid()) {
+      setError(-1, nativeCode(q.lastError()), errorText(q.lastError()));
+      return std::nullopt;
+    }
+  }
+  if (!found) {
+    setOk(100, 0);
+    return std::nullopt;
+  }
+  setOk(0, 1);
+  return row;
+}
+
+}  // namespace rt

@@ -1,0 +1,77 @@
+#pragma once
+// A transaction object: one database connection over Qt's QODBC driver with
+// the result fields that the program's scripts read after every statement.
+//
+// DBParm carries the ODBC connect string as ConnectString='...'; the closing
+// apostrophe may be missing (the value then runs to the end of the text).
+// The connect string may name a data source (DSN=...;UID=...;PWD=...) or be a
+// full driver string (Driver={PostgreSQL Unicode};Server=...;Database=...),
+// which serves remote databases as well. When DBParm holds no ConnectString
+// the fields ServerName, Database, LogId and LogPass are used: Database (or
+// ServerName) as the DSN, LogId/LogPass as user and password.
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <optional>
+
+namespace rt {
+
+// "SELECT TOP n ..." (SQL Server) becomes "SELECT ... LIMIT n" for servers that
+// know LIMIT. Text without a leading TOP is returned unchanged.
+QString rewriteTopToLimit(const QString& sql);
+
+// The connect string held in a DBParm text (empty when there is none).
+QString connectStringFromDbParm(const QString& dbParm);
+
+class Transaction {
+ public:
+  Transaction();
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  QString DBMS, DBParm, ServerName, Database, LogId, LogPass;
+  bool AutoCommit = false;
+  long SQLCode = 0;     // 0 ok, 100 nothing found/affected, -1 error
+  long SQLDBCode = 0;   // the driver's native error code
+  long SQLNRows = 0;    // rows affected or returned by the last statement
+  QString SQLErrText;   // the driver's message of the last failure
+
+  int connect();      // 0 ok, -1 error (also: already connected)
+  int disconnect();   // 0 ok, -1 when not connected
+  int commit();       // 0 ok, -1 error
+  int rollback();     // 0 ok, -1 error
+  bool isConnected() const;
+  QSqlDatabase database() const;
+
+  // True when the connected server is SQL Server (TOP stays as written).
+  bool isSqlServer() const;
+  // The statement as it is sent to the connected server (TOP rewritten when needed).
+  QString prepareSql(const QString& sql) const;
+
+  // A statement with ? placeholders bound to params in order. A null QVariant
+  // binds SQL NULL. SQLNRows = rows affected; SQLCode 100 when none were.
+  int execute(const QString& sql, const QVariantList& params = {});
+  // The first row of a query; std::nullopt with SQLCode 100 when there is none,
+  // -1 on error.
+  std::optional<QVariantList> selectInto(const QString& sql, const QVariantList& params = {});
+  // Every row of a query (SQLCode 100 when none, -1 on error; SQLNRows = rows).
+  QList<QVariantList> select(const QString& sql, const QVariantList& params = {});
+
+  // Sets the result fields from a failure of the given error (for callers
+  // such as the grid binding that run their own queries).
+  void setError(long code, long dbCode, const QString& text);
+  void setOk(long code = 0, long rows = 0);
+
+ private:
+  bool beginIfNeeded();
+  QString connName_;
+  bool connected_ = false;
+  bool sqlServer_ = false;
+  bool inTransaction_ = false;
+};
+
+}  // namespace rt
