@@ -32,6 +32,8 @@ struct Column {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     bool editable = false;
     int maxLength = 0;  // 0 = no limit
+    bool visible = true;  // hidden columns hold data but are not shown
+    bool bold = false;
 };
 
 enum class RowStatus { NotModified, DataModified, New, NewModified };
@@ -135,7 +137,10 @@ public:
 signals:
     void modelAboutToReset();
     void modelReset();
+    // The "about to" signals come before the rows change, the others after.
+    void rowsAboutToBeInserted(int first, int count);
     void rowsInserted(int first, int count);
+    void rowsAboutToBeRemoved(int first, int count);
     void rowsRemoved(int first, int count);
     void cellChanged(int row, int col);
     void currentRowChanged(int row);
@@ -173,6 +178,7 @@ private:
     int firstVisible_ = 0;
     int bulkDepth_ = 0;
     bool bulkDirty_ = false;
+    int bulkCurrent_ = 0;
 };
 
 }  // namespace rt

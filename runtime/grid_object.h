@@ -21,7 +21,10 @@ struct GridObject {
         QString header;
         std::function<QString(const Grid&, int row)> value;
         int width = 0;  // layout units
-        Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter;
+        Qt::Alignment align = Qt::AlignCenter;
+        // When set, the text is drawn in place of that data column's value
+        // (a text laid over a column); otherwise it gets a column of its own.
+        QString covers;
     };
     // A text computed over all rows, shown in the footer strip.
     struct Summary {

@@ -1,0 +1,575 @@
+#include "runtime/grid.h"
+
+#include "runtime/grid_object.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace rt {
+
+namespace {
+
+// Numbers as the scripts write them: decimal text, blanks around allowed.
+std::optional<double> toNumber(const QString& s) {
+    bool ok = false;
+    const double d = s.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
+}  // namespace
+
+Grid::Grid(QList<Column> cols, QObject* parent) : QObject(parent), cols_(std::move(cols)) {}
+
+Grid::~Grid() = default;
+
+// ---------------------------------------------------------------- columns
+
+void Grid::setColumns(QList<Column> cols) {
+    beginReset();
+    cols_ = std::move(cols);
+    rows_.clear();
+    deleted_.clear();
+    filtered_.clear();
+    current_ = 0;
+    firstVisible_ = 0;
+    endReset();
+}
+
+int Grid::columnIndex(QStringView name) const {
+    const QStringView n = name.trimmed();
+    for (int i = 0; i < cols_.size(); ++i)
+        if (cols_[i].name.compare(n, Qt::CaseInsensitive) == 0) return i + 1;
+    return 0;
+}
+
+QString Grid::columnName(int col) const { return validCol(col) ? cols_[col - 1].name : QString(); }
+
+void Grid::setObject(const GridObject& obj) {
+    object_ = nullptr;  // setColumns must not reach the old object's rules
+    setColumns(obj.columns);
+    object_ = &obj;
+    setSort(obj.sort);
+}
+
+// ---------------------------------------------------------------- rows
+
+Grid::Row Grid::newRow() const {
+    Row r;
+    r.cells.resize(cols_.size());
+    r.status = RowStatus::New;
+    return r;
+}
+
+int Grid::insertRow(int before) {
+    if (before < 0 || before > rowCount() + 1) return -1;
+    const int at = before == 0 ? rowCount() + 1 : before;
+    if (!inBulk()) emit rowsAboutToBeInserted(at, 1);
+    rows_.insert(rows_.begin() + (at - 1), newRow());
+    if (current_ >= at) ++current_;
+    if (inBulk())
+        bulkDirty_ = true;
+    else
+        emit rowsInserted(at, 1);
+    return at;
+}
+
+int Grid::deleteRow(int row) {
+    if (!validRow(row)) return -1;
+    if (!inBulk()) emit rowsAboutToBeRemoved(row, 1);
+    Row r = std::move(rows_[row - 1]);
+    rows_.erase(rows_.begin() + (row - 1));
+    // Rows the program created itself never reached the database: nothing to delete there.
+    if (r.status == RowStatus::NotModified || r.status == RowStatus::DataModified)
+        deleted_.push_back(std::move(r));
+    const int before = current_;
+    if (current_ > row || current_ > rowCount()) --current_;
+    if (inBulk())
+        bulkDirty_ = true;
+    else
+        emit rowsRemoved(row, 1);
+    if (current_ != before && !inBulk()) emit currentRowChanged(current_);
+    return 1;
+}
+
+int Grid::reset() {
+    beginReset();
+    rows_.clear();
+    deleted_.clear();
+    filtered_.clear();
+    current_ = 0;
+    firstVisible_ = 0;
+    endReset();
+    return 1;
+}
+
+int Grid::appendRetrievedRow(std::vector<Cell> cells) {
+    cells.resize(cols_.size());
+    const int at = rowCount() + 1;
+    if (!inBulk()) emit rowsAboutToBeInserted(at, 1);
+    rows_.push_back(Row{std::move(cells), {}, RowStatus::NotModified});
+    if (inBulk())
+        bulkDirty_ = true;
+    else
+        emit rowsInserted(at, 1);
+    return at;
+}
+
+// ---------------------------------------------------------------- cells
+
+Cell Grid::item(int row, int col) const {
+    if (!validRow(row) || !validCol(col)) return std::nullopt;
+    return rows_[row - 1].cells[col - 1];
+}
+
+Cell Grid::item(int row, QStringView col) const { return item(row, columnIndex(col)); }
+
+QString Grid::text(int row, int col) const {
+    if (!validRow(row) || !validCol(col)) return {};
+    const Cell& c = rows_[row - 1].cells[col - 1];
+    return c ? *c : QString();
+}
+
+QString Grid::text(int row, QStringView col) const { return text(row, columnIndex(col)); }
+
+int Grid::setItem(int row, int col, Cell v) {
+    if (!validRow(row) || !validCol(col)) return -1;
+    Row& r = rows_[row - 1];
+    switch (r.status) {
+    case RowStatus::NotModified:
+        r.orig = r.cells;  // keep the retrieved key for the update
+        r.status = RowStatus::DataModified;
+        break;
+    case RowStatus::New:
+        r.status = RowStatus::NewModified;
+        break;
+    default:
+        break;
+    }
+    r.cells[col - 1] = std::move(v);
+    if (inBulk())
+        bulkDirty_ = true;
+    else
+        emit cellChanged(row, col);
+    return 1;
+}
+
+int Grid::setItem(int row, QStringView col, Cell v) {
+    return setItem(row, columnIndex(col), std::move(v));
+}
+
+QStringList Grid::column(QStringView col) const {
+    QStringList out;
+    column(columnIndex(col), out);
+    return out;
+}
+
+int Grid::column(int col, QStringList& out) const {
+    out.clear();
+    if (!validCol(col)) return -1;
+    out.reserve(rowCount());
+    for (const Row& r : rows_) {
+        const Cell& c = r.cells[col - 1];
+        out.push_back(c ? *c : QString());
+    }
+    return 1;
+}
+
+int Grid::setColumn(QStringView col, const QStringList& values) {
+    const int c = columnIndex(col);
+    if (c == 0) return -1;
+    BulkUpdate bulk(*this);
+    for (int k = 0; k < values.size(); ++k) {
+        const int row = k + 1;
+        if (row > rowCount()) insertRow(0);
+        setItem(row, c, values[k]);
+    }
+    return 1;
+}
+
+// ---------------------------------------------------------------- status
+
+RowStatus Grid::rowStatus(int row) const {
+    return validRow(row) ? rows_[row - 1].status : RowStatus::NotModified;
+}
+
+void Grid::setRowStatus(int row, RowStatus s) {
+    if (!validRow(row)) return;
+    Row& r = rows_[row - 1];
+    if (s == RowStatus::NotModified) r.orig.clear();
+    if (s == RowStatus::DataModified && r.orig.empty()) r.orig = r.cells;
+    r.status = s;
+}
+
+Cell Grid::deletedItem(int row, int col) const {
+    if (row < 1 || row > deletedCount() || !validCol(col)) return std::nullopt;
+    return deleted_[row - 1].cells[col - 1];
+}
+
+RowStatus Grid::deletedStatus(int row) const {
+    if (row < 1 || row > deletedCount()) return RowStatus::NotModified;
+    return deleted_[row - 1].status;
+}
+
+Cell Grid::originalItem(int row, int col) const {
+    if (!validRow(row) || !validCol(col)) return std::nullopt;
+    const Row& r = rows_[row - 1];
+    return r.orig.empty() ? r.cells[col - 1] : r.orig[col - 1];
+}
+
+Cell Grid::deletedOriginalItem(int row, int col) const {
+    if (row < 1 || row > deletedCount() || !validCol(col)) return std::nullopt;
+    const Row& r = deleted_[row - 1];
+    return r.orig.empty() ? r.cells[col - 1] : r.orig[col - 1];
+}
+
+void Grid::resetUpdate() {
+    for (Row& r : rows_) {
+        r.status = RowStatus::NotModified;
+        r.orig.clear();
+    }
+    for (Row& r : filtered_) {
+        r.status = RowStatus::NotModified;
+        r.orig.clear();
+    }
+    deleted_.clear();
+}
+
+// ---------------------------------------------------------------- sort
+
+int Grid::setSort(const QString& spec) {
+    // Items are "column [A|D]", separated by commas or blanks; "#n" names a
+    // column by number. A direction may follow its column after a comma ("#2,A").
+    std::vector<SortKey> keys;
+    QString text = spec;
+    text.replace(QLatin1Char(','), QLatin1Char(' '));
+    const QStringList tokens = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool lastHasDir = true;
+    for (const QString& t : tokens) {
+        const bool isDir = t.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0 ||
+                           t.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0;
+        if (isDir && !lastHasDir) {
+            keys.back().desc = t.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0;
+            lastHasDir = true;
+            continue;
+        }
+        int col = 0;
+        if (t.startsWith(QLatin1Char('#'))) {
+            bool ok = false;
+            col = t.mid(1).toInt(&ok);
+            if (!ok || !validCol(col)) col = 0;
+        } else {
+            col = columnIndex(t);
+        }
+        if (col == 0) {
+            sortSpec_ = spec;
+            sortKeys_.clear();
+            sortValid_ = false;
+            return -1;
+        }
+        keys.push_back({col - 1, false});
+        lastHasDir = false;
+    }
+    sortSpec_ = spec;
+    sortKeys_ = std::move(keys);
+    sortValid_ = true;
+    return 1;
+}
+
+int Grid::sort() {
+    if (!sortValid_) return -1;
+    if (sortKeys_.empty() || rows_.size() < 2) return 1;
+    const size_t n = rows_.size();
+
+    // Numbers are parsed once per key, not once per comparison.
+    struct NumKey {
+        bool isNull;
+        double v;
+    };
+    std::vector<std::vector<NumKey>> nums(sortKeys_.size());
+    for (size_t k = 0; k < sortKeys_.size(); ++k) {
+        if (cols_[sortKeys_[k].col].type != ColType::Number) continue;
+        nums[k].resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            const Cell& c = rows_[i].cells[sortKeys_[k].col];
+            nums[k][i] = c ? NumKey{false, toNumber(*c).value_or(0.0)} : NumKey{true, 0.0};
+        }
+    }
+
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (size_t k = 0; k < sortKeys_.size(); ++k) {
+            const SortKey& key = sortKeys_[k];
+            int cmp = 0;
+            if (!nums[k].empty()) {
+                const NumKey& x = nums[k][a];
+                const NumKey& y = nums[k][b];
+                // No value sorts before every value.
+                if (x.isNull != y.isNull)
+                    cmp = x.isNull ? -1 : 1;
+                else
+                    cmp = x.v < y.v ? -1 : (y.v < x.v ? 1 : 0);
+            } else {
+                const Cell& x = rows_[a].cells[key.col];
+                const Cell& y = rows_[b].cells[key.col];
+                if (x.has_value() != y.has_value())
+                    cmp = x ? 1 : -1;
+                else if (x)
+                    cmp = QStringView(*x).compare(QStringView(*y), Qt::CaseSensitive);
+            }
+            if (cmp != 0) return key.desc ? cmp > 0 : cmp < 0;
+        }
+        return false;
+    });
+
+    beginReset();
+    std::vector<Row> sorted;
+    sorted.reserve(n);
+    for (int i : order) sorted.push_back(std::move(rows_[i]));
+    rows_ = std::move(sorted);
+    endReset();
+    return 1;
+}
+
+// ---------------------------------------------------------------- filter
+
+int Grid::setFilter(RowPredicate keep) {
+    filter_ = std::move(keep);
+    return 1;
+}
+
+int Grid::filter() {
+    beginReset();
+    for (Row& r : filtered_) rows_.push_back(std::move(r));
+    filtered_.clear();
+    if (filter_) {
+        std::vector<char> keep(rows_.size());
+        for (size_t i = 0; i < rows_.size(); ++i) keep[i] = filter_(*this, int(i) + 1) ? 1 : 0;
+        std::vector<Row> kept;
+        kept.reserve(rows_.size());
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            if (keep[i])
+                kept.push_back(std::move(rows_[i]));
+            else
+                filtered_.push_back(std::move(rows_[i]));
+        }
+        rows_ = std::move(kept);
+    }
+    clampCurrent();
+    endReset();
+    return 1;
+}
+
+// ---------------------------------------------------------------- find
+
+int Grid::find(const RowPredicate& pred, int start, int end) const {
+    if (!pred || start < 1 || end < 1) return -1;
+    const int n = rowCount();
+    if (start <= end) {
+        for (int r = start; r <= std::min(end, n); ++r)
+            if (pred(*this, r)) return r;
+    } else {
+        for (int r = std::min(start, n); r >= end; --r)
+            if (pred(*this, r)) return r;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- current row / scrolling
+
+void Grid::clampCurrent() {
+    if (current_ > rowCount()) current_ = rowCount();
+    if (firstVisible_ > rowCount()) firstVisible_ = rowCount();
+}
+
+int Grid::setCurrentRow(int row) {
+    if (!validRow(row)) return -1;
+    if (row != current_) {
+        current_ = row;
+        emit currentRowChanged(row);
+    }
+    return 1;
+}
+
+int Grid::scrollToRow(int row) {
+    if (row < 1) return -1;
+    if (rowCount() == 0) return 1;  // nothing to show; the grid stays as it is
+    const int target = std::min(row, rowCount());
+    setCurrentRow(target);
+    firstVisible_ = target;
+    emit scrollRequested(target);
+    return 1;
+}
+
+void Grid::setFirstVisibleRow(int row) {
+    firstVisible_ = std::clamp(row, rowCount() > 0 ? 1 : 0, rowCount());
+}
+
+// ---------------------------------------------------------------- bulk updates
+
+void Grid::beginReset() {
+    if (inBulk()) {
+        bulkDirty_ = true;
+        return;
+    }
+    emit modelAboutToReset();
+}
+
+void Grid::endReset() {
+    if (inBulk()) return;
+    emit modelReset();
+}
+
+Grid::BulkUpdate::BulkUpdate(Grid& g) : g_(g) {
+    // Views are told before anything changes, so they never look at rows
+    // they have not been told about.
+    if (g_.bulkDepth_++ == 0) {
+        g_.bulkDirty_ = false;
+        g_.bulkCurrent_ = g_.current_;
+        emit g_.modelAboutToReset();
+    }
+}
+
+Grid::BulkUpdate::~BulkUpdate() {
+    if (--g_.bulkDepth_ == 0) {
+        g_.bulkDirty_ = false;
+        g_.clampCurrent();
+        emit g_.modelReset();
+        if (g_.current_ != g_.bulkCurrent_) emit g_.currentRowChanged(g_.current_);
+    }
+}
+
+// ---------------------------------------------------------------- import
+
+int Grid::importLines(const QString& text, int startLine) {
+    if (startLine < 1 || cols_.isEmpty()) return -1;
+    QStringView all(text);
+    if (all.startsWith(QChar(0xFEFF))) all = all.mid(1);
+    QList<QStringView> lines = all.split(QLatin1Char('\n'));
+    // A final line break ends the last line; it does not start an empty one.
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
+    if (startLine > lines.size()) return -1;
+
+    std::vector<Row> added;
+    for (qsizetype i = startLine - 1; i < lines.size(); ++i) {
+        QStringView line = lines[i];
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        if (line.isEmpty()) continue;
+        Row r = newRow();
+        r.status = RowStatus::NewModified;
+        const QList<QStringView> fields = line.split(QLatin1Char('\t'));
+        const qsizetype nf = std::min<qsizetype>(fields.size(), cols_.size());
+        for (qsizetype f = 0; f < nf; ++f) {
+            QString v = fields[f].toString();
+            v.remove(QLatin1Char('\r'));
+            // A number column takes only numbers; a bad line stops the import untouched.
+            if (cols_[f].type == ColType::Number && !v.trimmed().isEmpty() && !toNumber(v))
+                return -4;
+            r.cells[f] = std::move(v);
+        }
+        added.push_back(std::move(r));
+    }
+    if (added.empty()) return -1;
+
+    BulkUpdate bulk(*this);
+    bulkDirty_ = true;
+    for (Row& r : added) rows_.push_back(std::move(r));
+    return int(added.size());
+}
+
+int Grid::importString(const QString& text, int startLine) { return importLines(text, startLine); }
+
+int Grid::importText(const QString& path, int startLine) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return -2;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) return -2;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        QStringDecoder gb("GB18030");
+        if (!gb.isValid()) return -3;
+        text = gb.decode(bytes);
+    }
+    return importLines(text, startLine);
+}
+
+// ---------------------------------------------------------------- export
+
+QString Grid::toText(bool headings) const {
+    QString out;
+    const auto line = [&out](const QStringList& fields) {
+        out += fields.join(QLatin1Char('\t'));
+        out += QLatin1String("\r\n");
+    };
+    if (headings) {
+        QStringList names;
+        for (const Column& c : cols_) names << c.name;
+        line(names);
+    }
+    QStringList fields;
+    for (const Row& r : rows_) {
+        fields.clear();
+        for (const Cell& c : r.cells) fields << (c ? *c : QString());
+        line(fields);
+    }
+    return out;
+}
+
+int Grid::saveAsText(const QString& path, bool headings) const {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return -1;
+    const QByteArray data = toText(headings).toUtf8();
+    if (f.write(data) != data.size()) {
+        f.cancelWriting();
+        return -1;
+    }
+    return f.commit() ? 1 : -1;
+}
+
+int Grid::saveAsXlsx(const QString& path, bool headings) const {
+    const QByteArray file = QFile::encodeName(path);
+    lxw_workbook* wb = workbook_new(file.constData());
+    if (!wb) return -1;
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    if (!ws) {
+        workbook_close(wb);
+        return -1;
+    }
+    bool ok = true;
+    lxw_row_t xr = 0;
+    if (headings) {
+        for (int c = 0; c < columnCount(); ++c) {
+            const QByteArray v = cols_[c].name.toUtf8();
+            ok = ok && worksheet_write_string(ws, xr, lxw_col_t(c), v.constData(), nullptr) ==
+                           LXW_NO_ERROR;
+        }
+        ++xr;
+    }
+    // Every cell is written as text, as the grid holds it; no value leaves the cell empty.
+    for (const Row& r : rows_) {
+        for (size_t c = 0; c < r.cells.size(); ++c) {
+            if (!r.cells[c] || r.cells[c]->isEmpty()) continue;
+            const QByteArray v = r.cells[c]->toUtf8();
+            ok = ok && worksheet_write_string(ws, xr, lxw_col_t(c), v.constData(), nullptr) ==
+                           LXW_NO_ERROR;
+        }
+        ++xr;
+    }
+    const lxw_error closed = workbook_close(wb);
+    if (!ok || closed != LXW_NO_ERROR) {
+        QFile::remove(path);
+        return -1;
+    }
+    return 1;
+}
+
+}  // namespace rt
