@@ -30,6 +30,9 @@ struct GridObject {
     struct Summary {
         QString name;
         std::function<QString(const Grid&)> value;
+        QString under;  // the column it is shown under; empty = at the left
+        int line = 1;   // 1 = top line of the footer strip, 2 = the line below
+        std::optional<QColor> color;
     };
     // row is 1-based; col is 1-based over data columns then computed columns.
     using ColourRule =
@@ -47,6 +50,8 @@ struct GridObject {
     ColourRule foreground;
     QString fontFamily;  // empty = system sans
     int fontPointSize = 9;
+    int headerPointSize = 0;  // 0 = as the cells
+    std::optional<QColor> headerColor;
     int rowHeight = 0;  // layout units; 0 = from the font
 
     int computedIndex(QStringView n) const;  // 1-based, 0 = none

@@ -1,0 +1,276 @@
+#include "runtime/datawindow.h"
+
+#if __has_include("runtime/grid_db.h")
+#include "runtime/grid_db.h"
+#define MARLIN_HAVE_GRID_DB 1
+#endif
+#include "runtime/grid_model.h"
+#include "runtime/grid_object.h"
+#include "runtime/units.h"
+
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace rt {
+
+// Editors honour the column's length limit.
+class LimitDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& opt,
+                          const QModelIndex& index) const override {
+        QWidget* w = QStyledItemDelegate::createEditor(parent, opt, index);
+        if (auto* le = qobject_cast<QLineEdit*>(w)) {
+            const auto* m = qobject_cast<const GridModel*>(index.model());
+            if (m && m->maxLength(index.column()) > 0) le->setMaxLength(m->maxLength(index.column()));
+        }
+        return w;
+    }
+};
+
+// The strip under the rows that shows the object's summary texts, each under
+// its column.
+class DataWindow::Footer : public QWidget {
+public:
+    explicit Footer(DataWindow* dw) : QWidget(dw), dw_(dw) { setAutoFillBackground(true); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const GridObject* obj = dw_->grid_.object();
+        if (!obj) return;
+        QPainter p(this);
+        p.setFont(dw_->font());
+        const int lineH = dw_->fontMetrics().height() + 2;
+        QHeaderView* hh = dw_->horizontalHeader();
+        for (const GridObject::Summary& s : obj->summaries) {
+            int section = 0;
+            if (!s.under.isEmpty()) {
+                const int c = dw_->grid_.columnIndex(s.under);
+                section = c ? dw_->model_->sectionOfGridColumn(c) : -1;
+            }
+            if (section < 0 || section >= dw_->model_->columnCount()) continue;
+            const QRect r(hh->sectionViewportPosition(section), (std::max(1, s.line) - 1) * lineH,
+                          hh->sectionSize(section), lineH);
+            p.setPen(s.color ? *s.color : palette().color(QPalette::WindowText));
+            p.drawText(r, Qt::AlignCenter, s.value ? s.value(dw_->grid_) : QString());
+        }
+    }
+
+private:
+    DataWindow* dw_;
+};
+
+DataWindow::DataWindow(QWidget* parent) : QTableView(parent) {
+    model_ = new GridModel(grid_, this);
+    setModel(model_);
+    setItemDelegate(new LimitDelegate(this));
+    footer_ = new Footer(this);
+    footer_->hide();
+
+    // Selection colours would hide the colour rules: the current row is
+    // shown by the rules, not by selection.
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    verticalHeader()->hide();
+    horizontalHeader()->setHighlightSections(false);
+    setWordWrap(false);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    setPalette(pal);
+
+    connect(&grid_, &Grid::currentRowChanged, this, &DataWindow::syncCurrentFromGrid);
+    connect(&grid_, &Grid::scrollRequested, this, &DataWindow::scrollFromGrid);
+    const auto dirty = [this] { refreshFooter(); };
+    connect(&grid_, &Grid::modelReset, this, dirty);
+    connect(&grid_, &Grid::rowsInserted, this, dirty);
+    connect(&grid_, &Grid::rowsRemoved, this, dirty);
+    connect(&grid_, &Grid::cellChanged, this, dirty);
+    connect(model_, &GridModel::edited, this, [this](int row, int col, const QString& text) {
+        emit itemChanged(row, grid_.columnName(col), text);
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        const int r = QTableView::rowAt(0);
+        grid_.setFirstVisibleRow(r < 0 ? (grid_.rowCount() ? 1 : 0) : r + 1);
+    });
+}
+
+DataWindow::~DataWindow() {
+    // The model watches the grid; drop it before the grid goes.
+    setModel(nullptr);
+    delete model_;
+    model_ = nullptr;
+}
+
+void DataWindow::setDataObject(const GridObject& obj) {
+    grid_.setObject(obj);
+    sqlSelect_ = obj.select;
+    model_->rebuildColumns();
+    applyObjectLook();
+}
+
+void DataWindow::applyObjectLook() {
+    const GridObject* obj = grid_.object();
+    if (!obj) return;
+    QFont f = obj->fontFamily.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
+                                        : QFont(obj->fontFamily);
+    if (obj->fontPointSize > 0) f.setPointSize(obj->fontPointSize);
+    setFont(f);
+    model_->setCellFont(f);
+    QFont hf = f;
+    if (obj->headerPointSize > 0) hf.setPointSize(obj->headerPointSize);
+    horizontalHeader()->setFont(hf);
+
+    for (int s = 0; s < model_->columnCount(); ++s) {
+        const int w = model_->widthUnits(s);
+        if (w > 0) setColumnWidth(s, unitsToPxX(w));
+    }
+    const int rh = obj->rowHeight > 0 ? unitsToPxY(obj->rowHeight) : fontMetrics().height() + 4;
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(rh);
+    verticalHeader()->setMinimumSectionSize(1);
+    layoutFooter();
+}
+
+void DataWindow::setVScrollBar(bool on) {
+    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void DataWindow::setHScrollBar(bool on) {
+    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+int DataWindow::footerHeight() const {
+    const GridObject* obj = grid_.object();
+    if (!obj || obj->summaries.isEmpty()) return 0;
+    int lines = 1;
+    for (const auto& s : obj->summaries) lines = std::max(lines, s.line);
+    return lines * (fontMetrics().height() + 2);
+}
+
+void DataWindow::layoutFooter() {
+    const int h = footerHeight();
+    setViewportMargins(0, 0, 0, h);
+    if (h == 0) {
+        footer_->hide();
+        return;
+    }
+    const QRect vp = viewport()->geometry();
+    footer_->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), h);
+    footer_->show();
+    footer_->update();
+}
+
+void DataWindow::refreshFooter() {
+    if (footer_->isVisible()) footer_->update();
+}
+
+QString DataWindow::summaryText(const QString& name) const { return rt::summaryText(grid_, name); }
+
+void DataWindow::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    layoutFooter();
+}
+
+void DataWindow::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    if (dx != 0) footer_->update();  // summaries follow their columns sideways
+}
+
+// ---------------------------------------------------------------- current row
+
+void DataWindow::syncCurrentFromGrid(int row) {
+    // The grid moved its current row by code: follow it without telling the
+    // program's handlers, and repaint the rows whose colours depend on it.
+    ++syncing_;
+    const QModelIndex cur = currentIndex();
+    const int col = cur.isValid() ? cur.column() : 0;
+    if (row >= 1 && model_->columnCount() > 0)
+        selectionModel()->setCurrentIndex(model_->index(row - 1, col), QItemSelectionModel::NoUpdate);
+    else
+        selectionModel()->clearCurrentIndex();
+    --syncing_;
+    viewport()->update();
+}
+
+void DataWindow::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (syncing_) return;
+    const int row = current.isValid() ? current.row() + 1 : 0;
+    if (row == 0 || row == grid_.currentRow()) return;
+    {
+        const QSignalBlocker block(&grid_);  // the view is already there
+        grid_.setCurrentRow(row);
+    }
+    viewport()->update();
+    emit rowFocusChanged(row);
+}
+
+void DataWindow::scrollFromGrid(int row) {
+    if (row < 1 || model_->columnCount() == 0) return;
+    scrollTo(model_->index(row - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
+// ---------------------------------------------------------------- mouse
+
+int DataWindow::gridRowAt(const QPoint& pos) const {
+    const int r = QTableView::rowAt(pos.y());
+    return r < 0 ? 0 : r + 1;
+}
+
+int DataWindow::gridColumnAt(const QPoint& pos) const {
+    const int s = QTableView::columnAt(pos.x());
+    return s < 0 ? 0 : model_->gridColumn(s);
+}
+
+void DataWindow::hit(const QPoint& pos, int& row, int& col, QString& name) {
+    row = gridRowAt(pos);
+    col = gridColumnAt(pos);
+    name = grid_.columnName(col);
+    clickedColumn_ = col;
+}
+
+void DataWindow::mousePressEvent(QMouseEvent* e) {
+    int row = 0, col = 0;
+    QString name;
+    hit(e->position().toPoint(), row, col, name);
+    if (e->button() == Qt::LeftButton) emit clicked(row, name);
+    QTableView::mousePressEvent(e);
+}
+
+void DataWindow::mouseDoubleClickEvent(QMouseEvent* e) {
+    int row = 0, col = 0;
+    QString name;
+    hit(e->position().toPoint(), row, col, name);
+    QTableView::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton) emit doubleClicked(row, name);
+}
+
+// ---------------------------------------------------------------- database
+
+int DataWindow::retrieve(const QVariantList& args) {
+    if (!trans_) return -1;
+#ifndef MARLIN_HAVE_GRID_DB
+    return -1;
+#else
+    return retrieveGrid(grid_, *trans_, sqlSelect_, args);
+#endif
+}
+
+int DataWindow::update() {
+    if (!trans_) return -1;
+    const GridObject* obj = grid_.object();
+    if (!obj || obj->updateTable.isEmpty()) return -1;
+#ifndef MARLIN_HAVE_GRID_DB
+    return -1;
+#else
+    return updateGrid(grid_, *trans_, obj->updateTable, obj->keyColumns);
+#endif
+}
+
+}  // namespace rt

@@ -1,0 +1,59 @@
+#pragma once
+// The Qt model through which a grid control shows a Grid: data columns in
+// their order (hidden ones left out), computed texts either in their own
+// columns or laid over a data column, colour rules per cell.
+
+#include "runtime/grid.h"
+
+#include <QAbstractTableModel>
+#include <QFont>
+
+namespace rt {
+
+struct GridObject;
+
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridModel(Grid& grid, QObject* parent = nullptr);
+
+    // Rebuilds the shown columns from the grid's columns and object.
+    void rebuildColumns();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Grid column number of a shown column: the data column, or the column a
+    // computed text lies over; 0 for a computed text of its own.
+    int gridColumn(int section) const;
+    // The column number the colour rules see: data columns as in the grid,
+    // computed columns of their own after them.
+    int ruleColumn(int section) const;
+    int sectionOfGridColumn(int col) const;  // -1 when not shown
+    int widthUnits(int section) const;
+    int maxLength(int section) const;
+
+    void setCellFont(const QFont& f) { font_ = f; }
+
+signals:
+    // A user edit accepted into the grid (row, grid column, new text).
+    void edited(int row, int col, const QString& text);
+
+private:
+    struct Shown {
+        int dataCol = 0;   // 1-based grid column, 0 for a computed column of its own
+        int computed = 0;  // 1-based index into the object's computed texts
+    };
+    void rowChanged(int row);
+    void rebuildColumnsNoReset();
+
+    Grid& grid_;
+    QList<Shown> shown_;
+    QFont font_;
+};
+
+}  // namespace rt
