@@ -113,12 +113,13 @@ int profileInt(const QString& file, const QString& section, const QString& key, 
 
 int setProfileString(const QString& file, const QString& section, const QString& key,
                      const QString& value) {
+  auto badName = [](const QString& s) {
+    return s.trimmed().isEmpty() || s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
+  };
+  if (badName(section) || badName(key)) return -1;
   const QString sec = section.trimmed();
   const QString k = key.trimmed();
-  auto badName = [](const QString& s) {
-    return s.isEmpty() || s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
-  };
-  if (badName(sec) || badName(k) || sec.contains(QLatin1Char(']')) ||
+  if ( sec.contains(QLatin1Char(']')) ||
       k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char('[')) ||
       k.startsWith(QLatin1Char(';')) || k.startsWith(QLatin1Char('#')))
     return -1;
@@ -147,7 +148,8 @@ int setProfileString(const QString& file, const QString& section, const QString&
     if (sectionStart < 0) continue;
     QString lk, lv;
     if (keyValue(lines[i], lk, lv) && sameName(lk, k)) {
-      lines[i] = entry;
+      // The key keeps the spelling it has in the file.
+      lines[i] = lines[i].left(lines[i].indexOf(QLatin1Char('=')) + 1) + v;
       written = true;
     } else if (!lines[i].trimmed().isEmpty()) {
       insertAt = i + 1;

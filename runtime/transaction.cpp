@@ -61,6 +61,24 @@ QString dbmsName(const QSqlDatabase& db) {
   return QString::fromUtf8(reinterpret_cast<const char*>(buf));
 }
 
+// QODBC passes a text naming a driver or server through as it stands, but
+// puts "DSN=" in front of anything else. So a DSN connect string is handed
+// over as "<dsn>;<other attributes>".
+QString qodbcDatabaseName(const QString& cs) {
+  static const QRegularExpression direct(QStringLiteral("(^|;)\\s*(DRIVER|SERVER|FILEDSN)\\s*="),
+                                         QRegularExpression::CaseInsensitiveOption);
+  if (direct.match(cs).hasMatch()) return cs;
+  static const QRegularExpression dsnKey(QStringLiteral("(^|;)\\s*DSN\\s*=\\s*([^;]*)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  const auto m = dsnKey.match(cs);
+  if (!m.hasMatch()) return cs;
+  QString rest = cs;
+  rest.remove(m.capturedStart(0), m.capturedLength(0));
+  while (rest.startsWith(QLatin1Char(';'))) rest.remove(0, 1);
+  const QString dsn = m.captured(2).trimmed();
+  return rest.isEmpty() ? dsn : dsn + QLatin1Char(';') + rest;
+}
+
 }  // namespace
 
 QString rewriteTopToLimit(const QString& sql) {
@@ -159,7 +177,7 @@ int Transaction::connect() {
   long dbCode = 0;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connName_);
-    db.setDatabaseName(cs);
+    db.setDatabaseName(qodbcDatabaseName(cs));
     if (!user.isEmpty()) db.setUserName(user);
     if (!pass.isEmpty()) db.setPassword(pass);
     if (db.open()) {
