@@ -1,0 +1,47 @@
+#include "runtime/halt.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QThread>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace rt {
+namespace {
+bool g_halted = false;
+int g_code = 0;
+std::function<void(int)> g_hook;
+
+void defaultHook(int code) {
+  if (QThread::currentThread()->loopLevel() > 0)
+    QCoreApplication::exit(code);
+  else
+    std::exit(code);
+}
+}  // namespace
+
+void halt(int code) {
+  g_halted = true;
+  g_code = code;
+  // Windows check halted() in their close handling and skip the fade.
+  QList<QPointer<QWidget>> tops;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isWindow()) tops << w;
+  for (auto& w : tops)
+    if (w) w->close();
+  if (g_hook)
+    g_hook(code);
+  else
+    defaultHook(code);
+}
+
+bool halted() { return g_halted; }
+int haltCode() { return g_code; }
+
+void setHaltHook(std::function<void(int)> hook) {
+  g_hook = std::move(hook);
+  g_halted = false;
+  g_code = 0;
+}
+}  // namespace rt

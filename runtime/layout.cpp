@@ -1,0 +1,234 @@
+#include "runtime/layout.h"
+
+#include <QFontDatabase>
+#include <QSignalBlocker>
+
+#include "runtime/units.h"
+
+#include "runtime/datawindow.h"
+
+namespace rt {
+
+void ControlMap::add(const QString& name, QWidget* w) {
+  if (!byName_.contains(name)) order_.append(name);
+  byName_.insert(name, w);
+}
+
+QFont makeFont(const FontSpec& spec) {
+  QFont f = spec.family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
+                                  : QFont(spec.family);
+  if (spec.pointSize > 0) f.setPointSize(spec.pointSize);
+  f.setBold(spec.bold);
+  f.setItalic(spec.italic);
+  f.setUnderline(spec.underline);
+  return f;
+}
+
+namespace {
+
+QWidget* create(const ControlSpec& s) {
+  switch (s.kind) {
+    case Kind::CommandButton: {
+      auto* b = new CommandButton;
+      b->setText(s.text);
+      return b;
+    }
+    case Kind::CheckBox: {
+      auto* c = new CheckBox;
+      c->setText(s.text);
+      c->setChecked(s.checked);
+      return c;
+    }
+    case Kind::RadioButton: {
+      auto* r = new RadioButton;
+      r->setText(s.text);
+      r->setChecked(s.checked);
+      return r;
+    }
+    case Kind::SingleLineEdit: {
+      auto* e = new SingleLineEdit;
+      e->setLimit(s.limit);
+      e->setUpperCase(s.upperCase);
+      e->setPassword(s.password);
+      e->setDisplayOnly(s.displayOnly);
+      e->setText(s.text);
+      if (s.border == Border::None) e->setFrame(false);
+      if (s.align) e->setAlignment(s.align);
+      return e;
+    }
+    case Kind::MultiLineEdit: {
+      auto* e = new MultiLineEdit;
+      e->setLimit(s.limit);
+      e->setScrollBars(s.vScroll, s.hScroll);
+      e->setDisplayOnly(s.displayOnly);
+      e->setText(s.text);
+      return e;
+    }
+    case Kind::EditMask: {
+      auto* e = new EditMask;
+      e->setEditMask(s.mask);
+      e->setText(s.text);
+      if (s.border == Border::None) e->setFrame(false);
+      e->setAlignment(s.align ? s.align : Qt::AlignLeft | Qt::AlignVCenter);
+      e->setReadOnly(s.displayOnly);
+      return e;
+    }
+    case Kind::DropDownListBox: {
+      auto* d = new DropDownListBox;
+      d->setSorted(s.sorted);
+      d->setAllowEdit(s.allowEdit);
+      d->setLimit(s.limit);
+      for (const QString& it : s.items) d->addItem(it);
+      d->selectItem(0);
+      if (s.allowEdit && !s.text.isEmpty()) d->setText(s.text);
+      return d;
+    }
+    case Kind::Tab: return new Tab;
+    case Kind::TabPage: {
+      auto* p = new TabPage;
+      p->setText(s.text);
+      return p;
+    }
+    case Kind::DatePicker: {
+      auto* d = new DatePicker;
+      if (s.minDate.isValid() || s.maxDate.isValid())
+        d->setRange(s.minDate.isValid() ? s.minDate : QDate(1800, 1, 1),
+                    s.maxDate.isValid() ? s.maxDate : QDate(2998, 12, 31));
+      d->setValue(s.date.isValid() ? s.date : QDate::currentDate());
+      return d;
+    }
+    case Kind::StaticText: {
+      auto* t = new StaticText;
+      t->setText(s.text);
+      t->setBorder(s.border);
+      if (s.align) t->setAlignment(s.align);
+      return t;
+    }
+    case Kind::StaticHyperLink: {
+      auto* t = new StaticHyperLink;
+      t->setText(s.text);
+      t->setBorder(s.border);
+      t->setUrl(QUrl(s.url));
+      if (s.align) t->setAlignment(s.align);
+      return t;
+    }
+    case Kind::Picture: {
+      auto* p = new Picture;
+      p->setBorder(s.border);
+      p->setOriginalSize(s.originalSize);
+      p->setPictureName(s.picture);
+      return p;
+    }
+    case Kind::PictureListBox: {
+      auto* l = new PictureListBox;
+      l->setSorted(s.sorted);
+      l->setTransparentWhite(s.transparentWhite);
+      for (const QString& p : s.pictures) l->addPicture(p);
+      for (const QString& it : s.items) l->addItem(it, 0);
+      l->setVScrollBar(s.vScroll);
+      l->setBorder(s.border != Border::None);
+      return l;
+    }
+    case Kind::ListBox: {
+      auto* l = new ListBox;
+      l->setSorted(s.sorted);
+      for (const QString& it : s.items) l->addItem(it);
+      l->setVScrollBar(s.vScroll);
+      l->setBorder(s.border != Border::None);
+      return l;
+    }
+    case Kind::GroupBox: {
+      auto* g = new GroupBox;
+      g->setText(s.text);
+      return g;
+    }
+    case Kind::Rectangle: {
+      auto* r = new Rectangle;
+      r->setLineThickness(qMax(1, unitsToPxX(s.lineThickness)));
+      r->setLineColor(s.lineColor.value_or(Qt::black));
+      r->setFillColor(s.backColor);
+      return r;
+    }
+    case Kind::Grid: {
+      auto* g = new DataWindow;
+      if (s.gridObject) g->setDataObject(*s.gridObject);
+      g->setVScrollBar(s.vScroll);
+      g->setHScrollBar(s.hScroll);
+      return g;
+    }
+  }
+  return new QWidget;
+}
+
+struct Placed {
+  const ControlSpec* spec;
+  QWidget* widget;
+};
+
+}  // namespace
+
+void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap& controls) {
+  QList<Placed> made;
+  QHash<QString, const ControlSpec*> specOf;
+  for (const ControlSpec& s : specs) {
+    QWidget* w = create(s);
+    w->setObjectName(s.name);
+    w->setFont(makeFont(s.font));
+    if (s.textColor) setTextColor(w, *s.textColor);
+    if (s.backColor && s.kind != Kind::Rectangle) setBackColor(w, *s.backColor);
+    if (s.handCursor) w->setCursor(Qt::PointingHandCursor);
+    w->setEnabled(s.enabled);
+    made.append({&s, w});
+    specOf.insert(s.name, &s);
+    controls.add(s.name, w);
+  }
+
+  // Parents next, so a table may list a control before its page or box.
+  for (const Placed& p : made) {
+    const ControlSpec& s = *p.spec;
+    QWidget* parent = s.parent.isEmpty() ? window : controls.widget(s.parent);
+    if (!parent) parent = window;
+    if (s.kind == Kind::TabPage) {
+      if (auto* tab = qobject_cast<Tab*>(parent)) {
+        tab->addPage(static_cast<TabPage*>(p.widget));
+        continue;
+      }
+    }
+    QRect r = unitsToPx(s.x, s.y, s.w, s.h);
+    // A group box is drawn around controls laid out in its container's
+    // coordinates; shift them into the box.
+    QWidget* box = parent;
+    while (auto* g = qobject_cast<GroupBox*>(box)) {
+      const ControlSpec* gs = specOf.value(g->objectName());
+      if (!gs) break;
+      r.translate(-unitsToPxX(gs->x), -unitsToPxY(gs->y));
+      box = gs->parent.isEmpty() ? nullptr : controls.widget(gs->parent);
+    }
+    p.widget->setParent(parent);
+    if (s.kind == Kind::DropDownListBox) {
+      // The table's height includes the dropped-down list.
+      auto* d = static_cast<DropDownListBox*>(p.widget);
+      const int line = qMin(r.height(), d->sizeHint().height());
+      const int shown = qMax(1, (r.height() - line) / qMax(1, d->fontMetrics().height() + 2));
+      d->setMaxVisibleItems(qMin(30, shown));
+      r.setHeight(line);
+    }
+    p.widget->setGeometry(r);
+  }
+
+  for (const Placed& p : made) {
+    const ControlSpec& s = *p.spec;
+    if (auto* tab = qobject_cast<Tab*>(p.widget))
+      tab->selectTab(s.selected > 0 ? s.selected : 1);
+  }
+
+  // The first control of the table lies on top.
+  for (auto it = made.rbegin(); it != made.rend(); ++it) it->widget->raise();
+
+  for (const Placed& p : made) {
+    if (p.spec->kind == Kind::TabPage) continue;
+    p.widget->setVisible(p.spec->visible);
+  }
+}
+
+}  // namespace rt
