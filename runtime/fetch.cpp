@@ -1,0 +1,153 @@
+#include "runtime/fetch.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QWidget>
+
+namespace rt {
+namespace {
+
+// Swallows user input aimed at one window while a fetch waits, so that a
+// second click cannot start a second handler inside the local event loop.
+class InputBlocker : public QObject {
+ public:
+  explicit InputBlocker(QWidget* w) : target_(w) {
+    if (target_) qApp->installEventFilter(this);
+  }
+  ~InputBlocker() override {
+    if (target_) qApp->removeEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* ev) override {
+    switch (ev->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::ContextMenu:
+        break;
+      default:
+        return false;
+    }
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (!w || !target_) return false;
+    return w->window() == target_->window();
+  }
+
+ private:
+  QPointer<QWidget> target_;
+};
+
+QByteArray charsetLabel(const QByteArray& text) {
+  static const QRegularExpression re(QStringLiteral("charset\\s*=\\s*[\"']?\\s*([A-Za-z0-9_.:-]+)"),
+                                     QRegularExpression::CaseInsensitiveOption);
+  const auto m = re.match(QString::fromLatin1(text));
+  return m.hasMatch() ? m.captured(1).toLatin1().toLower() : QByteArray();
+}
+
+bool isGbLabel(const QByteArray& l) {
+  return l == "gb2312" || l == "gbk" || l == "gb18030" || l == "gb_2312-80" || l == "x-gbk" ||
+         l == "cp936" || l == "csgb2312" || l == "euc-cn" || l == "windows-936";
+}
+
+QString decodeAs(const QByteArray& body, const QByteArray& label, bool* known) {
+  *known = true;
+  if (isGbLabel(label)) return QStringDecoder("GB18030").decode(body);
+  if (label == "utf-8" || label == "utf8") {
+    QStringDecoder d(QStringDecoder::Utf8);
+    return d.decode(body);
+  }
+  QStringDecoder d(label.constData());
+  if (d.isValid()) return d.decode(body);
+  *known = false;
+  return QString();
+}
+
+}  // namespace
+
+QString decodePage(const QByteArray& body, const QByteArray& contentType) {
+  bool known = false;
+  QByteArray label = charsetLabel(contentType);
+  if (!label.isEmpty()) {
+    QString t = decodeAs(body, label, &known);
+    if (known) return t;
+  }
+  // A <meta charset=...> or http-equiv tag within the head of the page.
+  label = charsetLabel(body.left(4096));
+  if (!label.isEmpty()) {
+    QString t = decodeAs(body, label, &known);
+    if (known) return t;
+  }
+  QByteArray data = body;
+  if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString t = utf8.decode(data);
+  if (!utf8.hasError()) return t;
+  return QStringDecoder("GB18030").decode(data);
+}
+
+FetchResult fetchUrl(const QUrl& url, int timeoutMs, QWidget* blockInput) {
+  FetchResult r;
+  if (!url.isValid() || url.scheme().isEmpty()) {
+    r.error = QStringLiteral("Invalid URL: %1").arg(url.toString());
+    return r;
+  }
+  QNetworkAccessManager nam;
+  QNetworkRequest req(url);
+  req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                   QNetworkRequest::NoLessSafeRedirectPolicy);
+  req.setMaximumRedirectsAllowed(10);
+  req.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Mozilla/5.0 (marlinapp)"));
+
+  InputBlocker blocker(blockInput);
+  QEventLoop loop;
+  QTimer timer;
+  timer.setSingleShot(true);
+  bool timedOut = false;
+  QNetworkReply* reply = nam.get(req);
+  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+    timedOut = true;
+    loop.quit();
+  });
+  timer.start(timeoutMs > 0 ? timeoutMs : 15000);
+  if (!reply->isFinished()) loop.exec();
+  timer.stop();
+
+  if (timedOut && !reply->isFinished()) {
+    reply->abort();
+    r.error = QStringLiteral("Timed out after %1 ms").arg(timeoutMs);
+    delete reply;
+    return r;
+  }
+  r.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  r.contentType = reply->rawHeader("Content-Type");
+  r.body = reply->readAll();
+  if (reply->error() == QNetworkReply::NoError && (r.httpStatus == 0 || (r.httpStatus >= 200 && r.httpStatus < 300))) {
+    r.ok = true;
+  } else {
+    r.error = reply->errorString();
+    if (r.error.isEmpty()) r.error = QStringLiteral("HTTP status %1").arg(r.httpStatus);
+  }
+  delete reply;
+  return r;
+}
+
+}  // namespace rt

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QStringEncoder>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "runtime/fetch.h"
+#include "support/http_server.h"
+#include "support/test_env.h"
+
+namespace {
+
+class FetchTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(server.listen()); }
+  testenv::HttpServer server;
+};
+
+QByteArray gb(const QString& s) { return QStringEncoder("GB18030").encode(s); }
+
+}  // namespace
+
+TEST_F(FetchTest, OkPageWithBodyAndType) {
+  server.serve("/info/award/index.php", "<p>hello</p>", "text/html; charset=utf-8");
+  const auto r = rt::fetchUrl(server.url("/info/award/index.php?mod=a&qihao=20260101"), 5000);
+  EXPECT_TRUE(r.ok) << r.error.toStdString();
+  EXPECT_EQ(r.httpStatus, 200);
+  EXPECT_EQ(r.body, "<p>hello</p>");
+  EXPECT_EQ(r.contentType, "text/html; charset=utf-8");
+  EXPECT_TRUE(r.error.isEmpty());
+  ASSERT_EQ(server.requests().size(), 1);
+  EXPECT_EQ(server.requests()[0], "/info/award/index.php?mod=a&qihao=20260101");
+}
+
+TEST_F(FetchTest, NotFoundIsNoSuccess) {
+  const auto r = rt::fetchUrl(server.url("/missing.html"), 5000);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.httpStatus, 404);
+  EXPECT_FALSE(r.error.isEmpty());
+}
+
+TEST_F(FetchTest, RedirectIsFollowed) {
+  server.redirect("/old", "/new");
+  server.serve("/new", "arrived", "text/plain");
+  const auto r = rt::fetchUrl(server.url("/old"), 5000);
+  EXPECT_TRUE(r.ok) << r.error.toStdString();
+  EXPECT_EQ(r.httpStatus, 200);
+  EXPECT_EQ(r.body, "arrived");
+  EXPECT_EQ(server.requests(), (QList<QString>{"/old", "/new"}));
+}
+
+TEST_F(FetchTest, SlowReplyTimesOut) {
+  testenv::HttpServer::Route slow;
+  slow.body = "late";
+  slow.delayMs = 3000;
+  server.route("/slow", slow);
+  QElapsedTimer t;
+  t.start();
+  const auto r = rt::fetchUrl(server.url("/slow"), 300);
+  EXPECT_LT(t.elapsed(), 2500);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.httpStatus, 0);
+  EXPECT_TRUE(r.body.isEmpty());
+  EXPECT_FALSE(r.error.isEmpty());
+}
+
+TEST(Fetch, UnreachableServerFails) {
+  quint16 port = 0;
+  {
+    testenv::HttpServer gone;
+    ASSERT_TRUE(gone.listen());
+    port = gone.port();
+  }
+  const auto r = rt::fetchUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port)), 3000);
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.error.isEmpty());
+}
+
+TEST_F(FetchTest, InputToTheWaitingWindowIsDropped) {
+  testenv::HttpServer::Route slow;
+  slow.body = "done";
+  slow.delayMs = 400;
+  server.route("/slow", slow);
+  QWidget window;
+  auto* edit = new QLineEdit(&window);
+  window.show();
+  QTimer::singleShot(50, edit, [edit] { QTest::keyClicks(edit, "abc"); });
+  const auto r = rt::fetchUrl(server.url("/slow"), 5000, &window);
+  EXPECT_TRUE(r.ok) << r.error.toStdString();
+  EXPECT_EQ(edit->text(), "");
+  QTest::keyClicks(edit, "xy");  // input works again afterwards
+  EXPECT_EQ(edit->text(), "xy");
+}
+
+TEST_F(FetchTest, Gb2312PageIsDecoded) {
+  server.serveFile("/gb.html", testenv::fixture("page_gb2312.html"), "text/html");
+  const auto r = rt::fetchUrl(server.url("/gb.html"), 5000);
+  ASSERT_TRUE(r.ok) << r.error.toStdString();
+  const QString page = rt::decodePage(r.body, r.contentType);
+  EXPECT_TRUE(page.contains(QStringLiteral("<title>开奖结果</title>")));
+  EXPECT_TRUE(page.contains(QStringLiteral("江西11选5 十一运夺金")));
+}
+
+TEST(DecodePage, CharsetSources) {
+  const QString text = QStringLiteral("十一运夺金 03,05");
+  const QByteArray u8 = text.toUtf8();
+  const struct {
+    const char* what;
+    QByteArray body;
+    QByteArray type;
+  } cases[] = {
+      {"header gbk", gb(text), "text/html; charset=GBK"},
+      {"header quoted gb2312", gb(text), "text/html; charset=\"gb2312\""},
+      {"meta", "<meta charset=\"gb2312\">" + gb(text), "text/html"},
+      {"no label, utf-8", u8, "text/html"},
+      {"no label, not utf-8", gb(text), ""},
+      {"header wins over meta", "<meta charset=gb2312>" + u8, "text/html; charset=utf-8"},
+  };
+  for (const auto& c : cases)
+    EXPECT_TRUE(rt::decodePage(c.body, c.type).endsWith(text)) << c.what;
+}
