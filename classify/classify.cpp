@@ -1,6 +1,8 @@
 #include "classify.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <string_view>
 
@@ -53,12 +55,33 @@ const QString &emptyText() {
 QString zeros14() { return QString(14, u'0'); }
 
 // Fourteen characters from per-category counts given as up to three bit
-// masks: character k is the number of masks with bit k-1 set.
+// masks: character k is the number of masks with bit k-1 set.  The digits
+// are summed four UTF-16 lanes at a time in 64-bit words (no lane exceeds
+// 3, so no carry crosses into the next) and copied in one go.
+constexpr std::array<std::uint64_t, 16> nibbleLanes = [] {
+  std::array<std::uint64_t, 16> t{};
+  for (int n = 0; n < 16; ++n)
+    for (int b = 0; b < 4; ++b)
+      if (n & (1 << b)) t[n] |= std::uint64_t(1) << (16 * b);
+  return t;
+}();
+
 QString countString(std::uint16_t m1, std::uint16_t m2 = 0, std::uint16_t m3 = 0) {
   QString out(14, Qt::Uninitialized);
-  QChar *d = out.data();
-  for (int k = 0; k < 14; ++k)
-    d[k] = QChar(u'0' + ((m1 >> k) & 1) + ((m2 >> k) & 1) + ((m3 >> k) & 1));
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t zeroDigits = 0x0030003000300030ull;
+    std::uint64_t lanes[4];
+    for (int q = 0; q < 4; ++q) {
+      const int shift = 4 * q;
+      lanes[q] = zeroDigits + nibbleLanes[(m1 >> shift) & 15] + nibbleLanes[(m2 >> shift) & 15] +
+                 nibbleLanes[(m3 >> shift) & 15];
+    }
+    std::memcpy(out.data(), lanes, 14 * sizeof(char16_t));
+  } else {
+    QChar *d = out.data();
+    for (int k = 0; k < 14; ++k)
+      d[k] = QChar(u'0' + ((m1 >> k) & 1) + ((m2 >> k) & 1) + ((m3 >> k) & 1));
+  }
   return out;
 }
 
@@ -67,6 +90,11 @@ int groupIndex(const QString &a2) {
   if (a2.size() != 1) return -1;
   const char16_t c = a2.at(0).unicode();
   return (c >= u'A' && c <= u'E') ? int(c - u'A') : -1;
+}
+
+int groupIndex(const char *a2) {
+  if (!a2 || a2[0] < 'A' || a2[0] > 'E' || a2[1] != '\0') return -1;
+  return a2[0] - 'A';
 }
 
 // ---------------------------------------------------------------- gf_rq1
@@ -141,6 +169,7 @@ std::uint16_t setsContaining(const Sets &sets, const Masks &masks, QStringView c
 }
 
 std::uint16_t numberMask(const Sets &sets, const Masks &masks, QStringView text) {
+  if (const char code = letterCode(text)) return masks[static_cast<unsigned char>(code)];
   const QStringView t = trimBlanks(text);
   if (const char code = letterCode(t)) return masks[static_cast<unsigned char>(code)];
   return setsContaining(sets, masks, t);
@@ -246,10 +275,7 @@ int rowOfCode(QStringView t) {
 
 }  // namespace sums
 
-}  // namespace
-
-QString gf_rq1(const QString &a1, const QString &a2) {
-  const int g = groupIndex(a2);
+QString rq1Of(const QString &a1, int g) {
   if (g < 0) return emptyText();
   const rq1::Group &grp = rq1::groups[g];
   const QStringView item(a1);
@@ -258,33 +284,45 @@ QString gf_rq1(const QString &a1, const QString &a2) {
   return countString(m);
 }
 
-QString gf_rq4(const QString &a1, const QString &a2) {
+QString rq4Of(const QString &a1, int g) {
   const int s1 = digits::symbol(a1, 0), s2 = digits::symbol(a1, 1);
-  const int g = groupIndex(a2);
   if (s1 == s2 || g < 0) return zeros14();
   const Masks &m = digits::pairGroups[g];
   return countString(digits::symbolMask(m, s1), digits::symbolMask(m, s2));
 }
 
-QString gf_rq5(const QString &a1, const QString &a2, int a3) {
+QString rq5Of(const QString &a1, int g, int a3) {
   const int s1 = digits::symbol(a1, 0), s2 = digits::symbol(a1, 1), s3 = digits::symbol(a1, 2);
   const int equalPairs = (s1 == s2) + (s1 == s3) + (s2 == s3);
   // Exactly two equal symbols make one equal pair; all three equal make three.
   const bool qualifies = (a3 == 1 && equalPairs == 1) || (a3 == 2 && equalPairs == 0);
-  const int g = groupIndex(a2);
   if (!qualifies || g < 0) return zeros14();
   const Masks &m = digits::tripleGroups[g];
   return countString(digits::symbolMask(m, s1), digits::symbolMask(m, s2),
                      digits::symbolMask(m, s3));
 }
 
-QString gf_k3hz(const QString &a1, const QString &a2) {
-  const int g = groupIndex(a2);
+QString k3hzOf(const QString &a1, int g) {
   if (g < 0) return emptyText();
   const int row = sums::rowOfText(trimBlanks(a1));
   if (row < 0) return zeros14();
   return countString(sums::groups[g][static_cast<unsigned char>(sums::sumCodes[row].code)]);
 }
+
+}  // namespace
+
+QString gf_rq1(const QString &a1, const QString &a2) { return rq1Of(a1, groupIndex(a2)); }
+QString gf_rq1(const QString &a1, const char *a2) { return rq1Of(a1, groupIndex(a2)); }
+QString gf_rq4(const QString &a1, const QString &a2) { return rq4Of(a1, groupIndex(a2)); }
+QString gf_rq4(const QString &a1, const char *a2) { return rq4Of(a1, groupIndex(a2)); }
+QString gf_rq5(const QString &a1, const QString &a2, int a3) {
+  return rq5Of(a1, groupIndex(a2), a3);
+}
+QString gf_rq5(const QString &a1, const char *a2, int a3) {
+  return rq5Of(a1, groupIndex(a2), a3);
+}
+QString gf_k3hz(const QString &a1, const QString &a2) { return k3hzOf(a1, groupIndex(a2)); }
+QString gf_k3hz(const QString &a1, const char *a2) { return k3hzOf(a1, groupIndex(a2)); }
 
 QString f_h18(const QString &a1, int a2) {
   if (a2 == 1) {

@@ -44,6 +44,13 @@ QString f_h18(const QString &a1, int a2);
 // otherwise the empty text.  Any other mode gives the empty text.
 QString f_1_11zh(const QString &ls_a1, int li_a);
 
+// The same, for a group letter written as a literal ("A"): saves the
+// conversion of the letter into a QString on every call.
+QString gf_rq1(const QString &a1, const char *a2);
+QString gf_rq4(const QString &a1, const char *a2);
+QString gf_rq5(const QString &a1, const char *a2, int a3);
+QString gf_k3hz(const QString &a1, const char *a2);
+
 }  // namespace classify
 
 using classify::f_1_11zh;

@@ -135,6 +135,36 @@ bool listed(const char *list, const QString &value, const char *sep) {
   return QString::fromLatin1(list).split(QString::fromLatin1(sep)).contains(value);
 }
 
+// ------------------------------------------------------- group letters
+
+// Group letters that name no pattern group, as literals (nullptr included)
+// and as texts (null included).
+const char *const kBadLetters[] = {"a", "F", " A", "A ", "AB", "", nullptr};
+
+TEST(GroupLetters, UnknownLettersInBothForms) {
+  for (const char *bad : kBadLetters) {
+    const QString text = bad ? QString(bad) : QString();
+    const std::string shown = bad ? bad : "(null)";
+    for (const QString &r : {gf_rq1("01,02", bad), gf_rq1("01,02", text), gf_k3hz("06", bad),
+                             gf_k3hz("06", text)})
+      EXPECT_TRUE(r.isEmpty() && !r.isNull()) << shown;
+    EXPECT_EQ(gf_rq4("01,02", bad), kZeros) << shown;
+    EXPECT_EQ(gf_rq4("01,02", text), kZeros) << shown;
+    EXPECT_EQ(gf_rq5("123", bad, 2), kZeros) << shown;
+    EXPECT_EQ(gf_rq5("123", text, 2), kZeros) << shown;
+  }
+}
+
+TEST(GroupLetters, LiteralAndTextFormsAgree) {
+  for (const char *g : {"A", "B", "C", "D", "E"}) {
+    const QString text(g);
+    EXPECT_EQ(gf_rq1("03,07", g), gf_rq1("03,07", text)) << g;
+    EXPECT_EQ(gf_rq4("37", g), gf_rq4("37", text)) << g;
+    EXPECT_EQ(gf_rq5("123", g, 2), gf_rq5("123", text, 2)) << g;
+    EXPECT_EQ(gf_k3hz("21", g), gf_k3hz("21", text)) << g;
+  }
+}
+
 // ------------------------------------------------------------- gf_rq1
 
 TEST(NumberItemClassifier, EveryCategoryForEveryPairOfNumbers) {
@@ -175,8 +205,8 @@ TEST(NumberItemClassifier, WorkedItems) {
 TEST(NumberItemClassifier, ReadsOnlyTheTwoNumberPlaces) {
   for (const QString &g : kGroups) {
     const QString base = gf_rq1("01,02", g);
-    for (const char *same : {"01,02,03", "01;02", "01 02", " 01,02"})
-      EXPECT_EQ(gf_rq1(same, g), same[0] == ' ' ? kZeros : base) << same << " in " << g.toStdString();
+    for (const char *same : {"01,02,03", "01;02", "01 02", "01,02 trailing"})
+      EXPECT_EQ(gf_rq1(same, g), base) << same << " in " << g.toStdString();
   }
 }
 
@@ -184,17 +214,10 @@ TEST(NumberItemClassifier, IncompleteOrForeignItemsGiveNoFlags) {
   for (const QString &g : kGroups)
     for (const QString &item : {QString(), QString(""), QString("01"), QString("01,"),
                                 QString(",02"), QString("12,01"), QString("01,12"),
-                                QString("00,00")})
+                                QString("00,00"),
+                                // Shifted by a blank: the places read " 0" and ",0".
+                                QString(" 01,02")})
       EXPECT_EQ(gf_rq1(item, g), kZeros) << item.toStdString() << " in " << g.toStdString();
-}
-
-TEST(NumberItemClassifier, UnknownGroupGivesEmptyText) {
-  for (const QString &g : {QString("a"), QString("F"), QString(" A"), QString("A "),
-                           QString("AB"), QString(""), QString()})
-    for (const char *item : {"01,02", ""}) {
-      const QString r = gf_rq1(item, g);
-      EXPECT_TRUE(r.isEmpty() && !r.isNull()) << item << " in '" << g.toStdString() << "'";
-    }
 }
 
 // ------------------------------------------------------------- gf_rq4
@@ -243,12 +266,10 @@ TEST(PairSymbolClassifier, WorkedPairs) {
   for (const Case &c : cases) EXPECT_EQ(gf_rq4(c.a1, c.group), QString(c.counts)) << c.a1;
 }
 
-TEST(PairSymbolClassifier, NoCountsWithoutTwoDifferentSymbolsOrAGroup) {
+TEST(PairSymbolClassifier, NoCountsWithoutTwoDifferentSymbols) {
   for (const QString &g : kGroups)
     for (const QString &a1 : {QString("11,05"), QString("33"), QString(""), QString()})
       EXPECT_EQ(gf_rq4(a1, g), kZeros) << a1.toStdString() << " in " << g.toStdString();
-  for (const QString &g : {QString("F"), QString("a"), QString(" A"), QString(""), QString()})
-    EXPECT_EQ(gf_rq4("01,02", g), kZeros) << "'" << g.toStdString() << "'";
 }
 
 // ------------------------------------------------------------- gf_rq5
@@ -289,12 +310,9 @@ TEST(TripleSymbolClassifier, SharesThePairSetsButOne) {
     }
 }
 
-TEST(TripleSymbolClassifier, NullTextOrUnknownGroupGivesNoCounts) {
-  for (int form : {1, 2}) {
+TEST(TripleSymbolClassifier, NullTextGivesNoCounts) {
+  for (int form : {1, 2})
     for (const QString &g : kGroups) EXPECT_EQ(gf_rq5(QString(), g, form), kZeros);
-    for (const QString &g : {QString("F"), QString("a"), QString(""), QString()})
-      EXPECT_EQ(gf_rq5("123", g, form), kZeros);
-  }
 }
 
 // ------------------------------------------------------------- gf_k3hz
@@ -331,13 +349,6 @@ TEST(SumClassifier, TextsWithoutSumCodeGiveNoFlags) {
                              QString("02"), QString("31"), QString("\t06"), QString("a"),
                              QString("+"), QString("0 6")})
       EXPECT_EQ(gf_k3hz(s, g), kZeros) << "'" << s.toStdString() << "' in " << g.toStdString();
-}
-
-TEST(SumClassifier, UnknownGroupGivesEmptyText) {
-  for (const QString &g : {QString("a"), QString("F"), QString(" A"), QString(""), QString()}) {
-    const QString r = gf_k3hz("06", g);
-    EXPECT_TRUE(r.isEmpty() && !r.isNull()) << "'" << g.toStdString() << "'";
-  }
 }
 
 // ------------------------------------------------------------- f_h18
