@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "runtime/grid.h"
+#include "runtime/grid_db.h"
+#include "runtime/grid_object.h"
+#include "runtime/odbc_setup.h"
+#include "runtime/transaction.h"
+#include "support/test_env.h"
+
+namespace {
+
+class GridDbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QString path = testenv::root() + "/griddb_" +
+                         QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                         ".db";
+    QFile::remove(path);
+    ASSERT_TRUE(rt::writeUserDataSource("GridDb", "SQLite3", {{"Database", path}}));
+    tx.DBParm = "ConnectString='DSN=GridDb;UID=admin;PWD=x";
+    ASSERT_EQ(tx.connect(), 0) << tx.SQLErrText.toStdString();
+    ASSERT_EQ(tx.execute("CREATE TABLE ls_datasj (ls_issue VARCHAR(20) PRIMARY KEY, ls_a1 VARCHAR(2), "
+                         "ls_a2 VARCHAR(2))"), 0);
+    for (const auto& r : {QVariantList{"2026003", "03", "04"}, QVariantList{"2026001", "01", QVariant()},
+                          QVariantList{"2026002", "02", "05"}})
+      ASSERT_EQ(tx.execute("INSERT INTO ls_datasj (ls_issue, ls_a1, ls_a2) VALUES (?, ?, ?)", r), 0);
+    ASSERT_EQ(tx.commit(), 0);
+
+    obj.name = "d_data";
+    obj.columns = {{"ls_issue"}, {"ls_a1"}, {"ls_a2"}};
+    obj.select = "SELECT ls_issue, ls_a1, ls_a2 FROM ls_datasj";
+    obj.updateTable = "ls_datasj";
+    obj.keyColumns = {"ls_issue"};
+    obj.sort = "ls_issue A";
+    grid.setObject(obj);
+  }
+
+  // The table's rows as "issue|a1|a2" with null shown as "~".
+  QStringList table() {
+    QStringList out;
+    for (const auto& r : tx.select("SELECT ls_issue, ls_a1, ls_a2 FROM ls_datasj ORDER BY ls_issue")) {
+      QStringList f;
+      for (const auto& v : r) f << (v.isNull() ? "~" : v.toString());
+      out << f.join('|');
+    }
+    return out;
+  }
+
+  rt::Transaction tx;
+  rt::GridObject obj;
+  rt::Grid grid;
+};
+
+}  // namespace
+
+TEST_F(GridDbTest, RetrieveReplacesRowsSortedWithNulls) {
+  grid.insertRow(0);
+  grid.setItem(1, 1, QString("old"));
+  ASSERT_EQ(rt::retrieveGrid(grid, tx, obj.select, {}), 3) << tx.SQLErrText.toStdString();
+  EXPECT_EQ(grid.rowCount(), 3);
+  EXPECT_EQ(grid.column(u"ls_issue"), (QStringList{"2026001", "2026002", "2026003"}));
+  EXPECT_FALSE(grid.item(1, 3).has_value());  // NULL stays no value
+  EXPECT_EQ(grid.item(2, 3), QString("05"));
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(grid.rowStatus(r), rt::RowStatus::NotModified);
+
+  // Arguments are bound; a retrieve finding nothing gives 0 rows and SQLCode 100.
+  EXPECT_EQ(rt::retrieveGrid(grid, tx, obj.select + " WHERE ls_issue LIKE ?", {"%2"}), 1);
+  EXPECT_EQ(grid.text(1, 1), "2026002");
+  EXPECT_EQ(rt::retrieveGrid(grid, tx, obj.select + " WHERE ls_issue = ?", {"x"}), 0);
+  EXPECT_EQ(tx.SQLCode, 100);
+  EXPECT_EQ(grid.rowCount(), 0);
+}
+
+TEST_F(GridDbTest, RetrieveMapsByNameOrPosition) {
+  // Columns listed in another order land in the columns of their names ...
+  ASSERT_EQ(rt::retrieveGrid(grid, tx, "SELECT ls_a2, ls_issue FROM ls_datasj WHERE ls_issue = '2026003'"), 1);
+  EXPECT_EQ(grid.text(1, 1), "2026003");
+  EXPECT_FALSE(grid.item(1, 2).has_value());
+  EXPECT_EQ(grid.text(1, 3), "04");
+  // ... and unnamed ones by position; TOP works on SQLite.
+  ASSERT_EQ(rt::retrieveGrid(grid, tx, " SELECT TOP  2  ls_issue || '', ls_a1 From ls_datasj order by ls_issue desc "), 2)
+      << tx.SQLErrText.toStdString();
+  EXPECT_EQ(grid.column(u"ls_a1"), (QStringList{"02", "03"}));
+}
+
+TEST_F(GridDbTest, RetrieveErrorKeepsGrid) {
+  ASSERT_EQ(rt::retrieveGrid(grid, tx, obj.select), 3);
+  EXPECT_EQ(rt::retrieveGrid(grid, tx, "SELECT nope FROM ls_datasj"), -1);
+  EXPECT_EQ(tx.SQLCode, -1);
+  EXPECT_FALSE(tx.SQLErrText.isEmpty());
+  EXPECT_EQ(grid.rowCount(), 3);
+}
+
+TEST_F(GridDbTest, UpdateRoundTrip) {
+  ASSERT_EQ(rt::retrieveGrid(grid, tx, obj.select), 3);
+  // Change the key of a row: the update must find it by its original key.
+  grid.setItem(1, "ls_issue", QString("2026000"));
+  grid.setItem(1, "ls_a1", QString("十一"));
+  grid.deleteRow(2);  // 2026002
+  const int r = grid.insertRow(0);
+  grid.setItem(r, "ls_issue", QString("2026009"));
+  grid.setItem(r, "ls_a2", QString("11"));
+  ASSERT_EQ(rt::updateGrid(grid, tx, obj.updateTable, obj.keyColumns), 1) << tx.SQLErrText.toStdString();
+  EXPECT_EQ(tx.SQLCode, 0);
+  EXPECT_EQ(grid.deletedCount(), 0);
+  for (int i = 1; i <= grid.rowCount(); ++i) EXPECT_EQ(grid.rowStatus(i), rt::RowStatus::NotModified);
+  EXPECT_EQ(table(), (QStringList{"2026000|十一|~", "2026003|03|04", "2026009|~|11"}));
+  // Nothing was committed: a rollback undoes it all.
+  ASSERT_EQ(tx.rollback(), 0);
+  EXPECT_EQ(table(), (QStringList{"2026001|01|~", "2026002|02|05", "2026003|03|04"}));
+}
+
+TEST_F(GridDbTest, RefusedInsertFailsAndKeepsStatuses) {
+  ASSERT_EQ(rt::retrieveGrid(grid, tx, obj.select), 3);
+  grid.setItem(3, "ls_a1", QString("07"));
+  const int r = grid.insertRow(0);
+  grid.setItem(r, "ls_issue", QString("2026001"));  // duplicate key
+  EXPECT_EQ(rt::updateGrid(grid, tx, obj.updateTable, obj.keyColumns), -1);
+  EXPECT_EQ(tx.SQLCode, -1);
+  EXPECT_FALSE(tx.SQLErrText.isEmpty());
+  EXPECT_EQ(grid.rowStatus(3), rt::RowStatus::DataModified);
+  EXPECT_EQ(grid.rowStatus(r), rt::RowStatus::NewModified);
+  ASSERT_EQ(tx.rollback(), 0);
+  EXPECT_EQ(table(), (QStringList{"2026001|01|~", "2026002|02|05", "2026003|03|04"}));
+}
+
+TEST_F(GridDbTest, RowGoneSinceRetrieveFails) {
+  ASSERT_EQ(rt::retrieveGrid(grid, tx, obj.select), 3);
+  ASSERT_EQ(tx.execute("DELETE FROM ls_datasj WHERE ls_issue = ?", {"2026002"}), 0);
+  grid.setItem(2, "ls_a1", QString("09"));
+  EXPECT_EQ(rt::updateGrid(grid, tx, obj.updateTable, obj.keyColumns), -1);
+  EXPECT_FALSE(tx.SQLErrText.isEmpty());
+  EXPECT_EQ(grid.rowStatus(2), rt::RowStatus::DataModified);
+}
+
+TEST_F(GridDbTest, UpdateRefusesBadDefinitions) {
+  ASSERT_EQ(rt::retrieveGrid(grid, tx, obj.select), 3);
+  grid.setItem(1, "ls_a1", QString("09"));
+  EXPECT_EQ(rt::updateGrid(grid, tx, "ls_datasj; DROP TABLE x", obj.keyColumns), -1);
+  EXPECT_EQ(rt::updateGrid(grid, tx, obj.updateTable, {}), -1);  // modified row, no key
+  EXPECT_EQ(rt::updateGrid(grid, tx, obj.updateTable, {"nokey"}), -1);
+  EXPECT_EQ(grid.rowStatus(1), rt::RowStatus::DataModified);
+}
