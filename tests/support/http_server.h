@@ -13,7 +13,6 @@
 namespace testenv {
 
 class HttpServer : public QObject {
-  Q_OBJECT
  public:
   struct Route {
     int status = 200;
