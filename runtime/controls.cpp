@@ -523,8 +523,32 @@ ListBox::ListBox(QWidget* parent) : QWidget(parent), view_(new QListWidget(this)
   connect(view_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!quiet_ && row >= 0) emit selectionChanged(row + 1);
   });
-  connect(view_, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* it) { emit doubleClicked(view_->row(it) + 1); });
+  view_->viewport()->installEventFilter(this);
+}
+
+// A click is handled here rather than by the view: the view would select
+// the clicked entry only after reporting the change, so a handler that
+// refills the list would find the new entry selected behind its back.
+bool ListBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != view_->viewport()) return QWidget::eventFilter(watched, event);
+  if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+    return false;
+  auto* me = static_cast<QMouseEvent*>(event);
+  if (me->button() != Qt::LeftButton) return false;
+  const QModelIndex idx = view_->indexAt(me->position().toPoint());
+  view_->setFocus(Qt::MouseFocusReason);
+  if (!idx.isValid()) return true;
+  const int row = idx.row();
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    emit doubleClicked(row + 1);
+    return true;
+  }
+  if (row + 1 == selectedIndex()) return true;
+  quiet_ = true;
+  view_->setCurrentRow(row);
+  quiet_ = false;
+  emit selectionChanged(row + 1);
+  return true;
 }
 
 void ListBox::setVScrollBar(bool on) {

@@ -312,6 +312,7 @@ class ListBox : public QWidget {
   void selectionChanged(int index);
   void doubleClicked(int index);
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   int addEntry(QListWidgetItem* item);
   QListWidget* view_;
   bool quiet_ = false;

@@ -224,6 +224,10 @@ void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap
 
   // The first control of the table lies on top.
   for (auto it = made.rbegin(); it != made.rend(); ++it) it->widget->raise();
+  // A group box is a frame behind the controls drawn over it; on top it
+  // would take their clicks.
+  for (const Placed& p : made)
+    if (p.spec->kind == Kind::GroupBox) p.widget->lower();
 
   for (const Placed& p : made) {
     if (p.spec->kind == Kind::TabPage) continue;

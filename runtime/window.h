@@ -50,6 +50,8 @@ class Window : public QWidget {
   void centerOnScreen();
   void bringToFront();
   bool isOpened() const { return opened_; }
+  // Closed (or closing): about to be destroyed.
+  bool isClosing() const { return closing_; }
 
   // Fades the window out (window opacity 1 -> 0 over ms, user input held
   // back meanwhile) and returns when done. Skipped once the program halts.
@@ -83,22 +85,22 @@ QPointer<W>& windowSlot() {
 // The open instance of W, or nullptr.
 template <class W>
 W* windowVar() {
-  return windowSlot<W>().data();
+  W* w = windowSlot<W>().data();
+  return w && !w->isClosing() ? w : nullptr;
 }
 
 // Opens W (created, open() run, shown centred) or brings the open one to the
 // front without running open() again. nullptr when open() closed it.
 template <class W>
 W* openWindow() {
-  QPointer<W>& slot = windowSlot<W>();
-  if (slot) {
-    slot->bringToFront();
-    return slot.data();
+  if (W* open = windowVar<W>()) {
+    open->bringToFront();
+    return open;
   }
   W* w = new W();
-  slot = w;
+  windowSlot<W>() = w;
   w->openAndShow();
-  return slot.data();
+  return windowVar<W>();
 }
 
 // Opens W as a response window and waits until it has closed.

@@ -1,0 +1,396 @@
+// The controls: code-set values fire nothing, the user's actions fire the
+// right signal with 1-based indexes; layout tables place controls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "runtime/controls.h"
+#include "runtime/layout.h"
+#include "runtime/units.h"
+
+using namespace rt;
+
+namespace {
+
+// A shown top-level holder so that focus and clicks behave as on screen.
+// Children are made first, then show() shows them all.
+struct Host {
+  QWidget w;
+  Host() { w.resize(600, 400); }
+  void show() {
+    w.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+  }
+};
+
+}  // namespace
+
+TEST(Controls, CodeSetValuesFireNoHandler) {
+  Host h;
+  CheckBox cbx(&h.w);
+  SingleLineEdit sle(&h.w);
+  MultiLineEdit mle(&h.w);
+  DropDownListBox ddlb(&h.w);
+  Tab tab(&h.w);
+  DatePicker dp(&h.w);
+  ListBox lb(&h.w);
+  EditMask em(&h.w);
+  for (auto* p : {new TabPage, new TabPage}) tab.addPage(p);
+  h.show();
+  ddlb.addItem("01");
+  ddlb.addItem("02");
+  lb.addItem("a");
+  lb.addItem("b");
+
+  QSignalSpy c1(&cbx, &CheckBox::clicked), c2(&sle, &SingleLineEdit::modified),
+      c3(&mle, &MultiLineEdit::modified), c4(&ddlb, &DropDownListBox::selectionChanged),
+      c5(&tab, &Tab::selectionChanged), c6(&dp, &DatePicker::valueChanged),
+      c7(&lb, &ListBox::selectionChanged), c8(&em, &EditMask::modified);
+
+  cbx.setChecked(true);
+  sle.setText("x");
+  mle.setText("y");
+  ddlb.selectItem(2);
+  tab.selectTab(2);
+  dp.setValue(QDate(2014, 8, 22));
+  lb.selectItem(2);
+  em.setText("12");
+  // Leaving the edits after code changes is no user modification.
+  sle.setFocus();
+  mle.setFocus();
+  em.setFocus();
+  sle.setFocus();
+  QApplication::processEvents();
+  ddlb.reset();
+  lb.reset();
+
+  for (QSignalSpy* s : {&c1, &c2, &c3, &c4, &c5, &c6, &c7, &c8}) EXPECT_EQ(s->count(), 0);
+  EXPECT_EQ(tab.selectedTab(), 2);
+  EXPECT_EQ(ddlb.totalItems(), 0);
+  EXPECT_EQ(ddlb.text(), "");
+  EXPECT_EQ(lb.selectedIndex(), 0);
+}
+
+TEST(Controls, DropDownListIndexesAndUserChoice) {
+  Host h;
+  DropDownListBox d(&h.w);
+  h.show();
+  for (QString s : {"100", "200", "300"}) d.addItem(s);
+  // Items added to a list with nothing selected leave nothing selected.
+  EXPECT_EQ(d.selectedIndex(), 0);
+  EXPECT_EQ(d.text(), "");
+  EXPECT_EQ(d.selectItem(4), -1);
+  EXPECT_EQ(d.selectItem(QString("2")), 2);
+  EXPECT_EQ(d.text(), "200");
+  EXPECT_EQ(d.findItem("9"), 0);
+  EXPECT_EQ(d.text(3), "300");
+  EXPECT_EQ(d.text(0), "");
+
+  QSignalSpy spy(&d, &DropDownListBox::selectionChanged);
+  d.setFocus();
+  QTest::keyClick(&d, Qt::Key_Down);
+  ASSERT_EQ(spy.count(), 1);
+  EXPECT_EQ(spy.at(0).at(0).toInt(), 3);
+  EXPECT_EQ(d.text(), "300");
+
+  DropDownListBox sorted(&h.w);
+  sorted.setSorted(true);
+  for (QString s : {"b", "c", "a"}) sorted.addItem(s);
+  EXPECT_EQ(sorted.text(1), "a");
+  EXPECT_EQ(sorted.text(3), "c");
+}
+
+TEST(Controls, EditableDropDownTextAndModified) {
+  Host h;
+  DropDownListBox d(&h.w);
+  d.setAllowEdit(true);
+  h.show();
+  d.addItem("100");
+  EXPECT_EQ(d.text(), "");
+  QSignalSpy mod(&d, &DropDownListBox::modified);
+  d.setFocus();
+  QTest::keyClicks(&d, "250");
+  QTest::keyClick(&d, Qt::Key_Return);
+  EXPECT_EQ(d.text(), "250");
+  EXPECT_EQ(mod.count(), 1);
+  EXPECT_EQ(d.totalItems(), 1);  // typing adds no item
+}
+
+TEST(Controls, SingleLineEditModifiedOnceAfterUserChange) {
+  Host h;
+  SingleLineEdit e(&h.w), other(&h.w);
+  e.setLimit(2);
+  e.setUpperCase(true);
+  h.show();
+  other.setFocus();
+  QSignalSpy mod(&e, &SingleLineEdit::modified), gf(&e, &SingleLineEdit::getFocus),
+      lf(&e, &SingleLineEdit::loseFocus);
+  e.setFocus();
+  QTest::keyClicks(&e, "abc");
+  EXPECT_EQ(e.text(), "AB");
+  QTest::keyClick(&e, Qt::Key_Return);
+  other.setFocus();  // leaving after Enter is not a second modification
+  QApplication::processEvents();
+  EXPECT_EQ(mod.count(), 1);
+  EXPECT_EQ(gf.count(), 1);
+  EXPECT_EQ(lf.count(), 1);
+}
+
+TEST(Controls, MultiLineEditModifiedOnLeavingAndLimit) {
+  Host h;
+  MultiLineEdit m(&h.w);
+  SingleLineEdit other(&h.w);
+  m.setLimit(5);
+  h.show();
+  QSignalSpy mod(&m, &MultiLineEdit::modified);
+  m.setFocus();
+  QTest::keyClicks(&m, "abcdefg");
+  EXPECT_EQ(m.text(), "abcde");
+  other.setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(mod.count(), 1);
+  m.setLimit(0);
+  m.setText("line1\nline2");
+  m.selectText(7, 5);
+  EXPECT_EQ(m.selectedText(), "line2");
+}
+
+TEST(Controls, EditMaskDatesAndDigits) {
+  struct Case {
+    const char* mask;
+    QDate date;
+    const char* text;
+  } cases[] = {{"yyyy/mm/dd", QDate(2014, 8, 2), "2014/08/02"},
+               {"yyyy-mm-dd", QDate(2014, 12, 31), "2014-12-31"}};
+  for (const Case& c : cases) {
+    EditMask e;
+    e.setEditMask(c.mask);
+    EXPECT_TRUE(e.isDateMask());
+    e.setDate(c.date);
+    EXPECT_EQ(e.text(), c.text) << c.mask;
+    EXPECT_EQ(e.date(), c.date) << c.mask;
+  }
+  Host h;
+  EditMask digits(&h.w);
+  digits.setEditMask("##");
+  h.show();
+  digits.setText("1");
+  EXPECT_EQ(digits.text(), "1");
+  digits.setText("");
+  digits.setFocus();
+  digits.setCursorPosition(0);
+  QTest::keyClicks(&digits, "a7x3");
+  EXPECT_EQ(digits.text(), "73");
+}
+
+TEST(Controls, TabUserSelectionReportsOldAndNew) {
+  Host h;
+  Tab tab(&h.w);
+  tab.resize(400, 300);
+  for (QString t : {"one", "two", "three"}) {
+    auto* p = new TabPage;
+    p->setText(t);
+    tab.addPage(p);
+  }
+  h.show();
+  QSignalSpy spy(&tab, &Tab::selectionChanged);
+  QTabBar* bar = tab.tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());  // already selected
+  tab.selectTab(1);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  ASSERT_EQ(spy.count(), 2);
+  EXPECT_EQ(spy.at(0).at(0).toInt(), 1);
+  EXPECT_EQ(spy.at(0).at(1).toInt(), 3);
+  // The code selection moved the baseline: old index is 1, not 3.
+  EXPECT_EQ(spy.at(1).at(0).toInt(), 1);
+  EXPECT_EQ(spy.at(1).at(1).toInt(), 2);
+  EXPECT_EQ(tab.page(2)->text(), "two");
+  EXPECT_EQ(bar->tabText(1), "two");
+}
+
+TEST(Controls, PictureListUserChoiceAndRefillInsideHandler) {
+  Host h;
+  PictureListBox plb(&h.w);
+  plb.resize(200, 300);
+  h.show();
+  std::vector<int> chosen;
+  auto fill = [&] {
+    plb.reset();
+    for (int i = 1; i <= 3; ++i) plb.addItem(QString("entry %1").arg(i), i);
+  };
+  for (int i = 1; i <= 3; ++i) plb.addPicture(QString("%1.bmp").arg(i, 3, 10, QChar('0')));
+  QObject::connect(&plb, &ListBox::selectionChanged, [&](int index) {
+    chosen.push_back(index);
+    if (index == 2) fill();  // refilling in the handler leaves nothing selected
+  });
+  fill();
+  EXPECT_EQ(plb.selectedIndex(), 0);
+  QWidget* vp = plb.view()->viewport();
+  auto clickEntry = [&](int i) {
+    QTest::mouseClick(vp, Qt::LeftButton, {}, vp->mapFrom(&plb, plb.itemCenter(i)));
+  };
+  clickEntry(1);
+  clickEntry(1);  // no change of selection
+  clickEntry(2);
+  clickEntry(2);  // selectable again at once after the refill
+  EXPECT_EQ(chosen, (std::vector<int>{1, 2, 2}));
+  EXPECT_EQ(plb.totalItems(), 3);
+  EXPECT_EQ(plb.selectedIndex(), 0);
+  plb.selectItem(3);
+  EXPECT_EQ(chosen.size(), 3u);
+  EXPECT_EQ(plb.selectedText(), "entry 3");
+}
+
+TEST(Controls, StaticTextAndPictureClickOnlyWhenReleasedInside) {
+  Host h;
+  StaticText st(&h.w);
+  Picture p(&h.w);
+  st.setGeometry(0, 0, 100, 20);
+  p.setGeometry(0, 50, 100, 50);
+  h.show();
+  QSignalSpy sc(&st, &StaticText::clicked), pc(&p, &Picture::clicked);
+  QTest::mouseClick(&st, Qt::LeftButton);
+  QTest::mouseClick(&p, Qt::LeftButton);
+  QTest::mouseClick(&p, Qt::RightButton);
+  QTest::mousePress(&p, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(&p, Qt::LeftButton, {}, QPoint(500, 5));  // dragged off
+  EXPECT_EQ(sc.count(), 1);
+  EXPECT_EQ(pc.count(), 1);
+}
+
+TEST(Controls, PictureAskedByNameAtControlSizeOrOwnSize) {
+  QList<QPair<QString, QSize>> asked;
+  setPictureProvider([&](const QString& name, QSize size) {
+    asked.append({name, size});
+    QPixmap pm(size.isEmpty() ? QSize(32, 32) : size);
+    pm.fill(Qt::red);
+    return pm;
+  });
+  Picture stretched;
+  stretched.resize(120, 60);
+  stretched.setPictureName("\\img\\a.jpg");
+  Picture own;
+  own.resize(120, 60);
+  own.setOriginalSize(true);
+  own.setPictureName("b.bmp");
+  setPictureProvider({});
+  ASSERT_FALSE(asked.isEmpty());
+  EXPECT_EQ(asked.first().first, "\\img\\a.jpg");
+  EXPECT_EQ(stretched.pixmap().size(), QSize(120, 60));
+  EXPECT_EQ(asked.last().first, "b.bmp");
+  EXPECT_TRUE(asked.last().second.isEmpty());
+  EXPECT_EQ(own.pixmap().size(), QSize(32, 32));
+}
+
+TEST(Controls, RadioButtonsExcludeWithinTheirParentOnly) {
+  Host h;
+  GroupBox g1(&h.w), g2(&h.w);
+  RadioButton a(&g1), b(&g1), c(&g2);
+  a.setChecked(true);
+  c.setChecked(true);
+  b.setChecked(true);
+  EXPECT_FALSE(a.checked());
+  EXPECT_TRUE(c.checked());
+  b.setCheckedQuiet(false);
+  EXPECT_FALSE(b.checked());
+}
+
+TEST(Controls, HyperLinkOpensItsAddress) {
+  Host h;
+  StaticHyperLink l(&h.w);
+  l.setGeometry(0, 0, 100, 20);
+  h.show();
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl& u) { opened << u; });
+  l.setUrl(QUrl("http://127.0.0.1/cqssc/haoma/down/"));
+  QTest::mouseClick(&l, Qt::LeftButton);
+  setUrlOpener({});
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].path(), "/cqssc/haoma/down/");
+}
+
+// ---- layout tables ----
+
+TEST(Layout, CreatesControlsAtConvertedGeometryWithParents) {
+  const ControlSpec table[] = {
+      {.name = "st_1", .kind = Kind::StaticText, .text = "标题", .x = 206, .y = 80, .w = 549,
+       .h = 96, .font = {.pointSize = 11, .bold = true}, .textColor = QColor(Qt::blue),
+       .border = Border::Box},
+      {.name = "cb_1", .kind = Kind::CommandButton, .text = "hidden", .x = 974, .y = 3056,
+       .w = 457, .h = 132, .visible = false},
+      {.name = "rb_1", .kind = Kind::RadioButton, .text = "r", .x = 55, .y = 188, .w = 521,
+       .h = 80, .parent = "gb_6"},
+      {.name = "tab_1", .kind = Kind::Tab, .x = 10, .y = 10, .w = 3000, .h = 1400, .selected = 2},
+      {.name = "tabpage_1", .kind = Kind::TabPage, .text = "页一", .parent = "tab_1"},
+      {.name = "tabpage_2", .kind = Kind::TabPage, .text = "页二", .parent = "tab_1"},
+      {.name = "gb_6", .kind = Kind::GroupBox, .x = 5, .y = 100, .w = 1522, .h = 236,
+       .parent = "tabpage_1"},
+      {.name = "ddlb_1", .kind = Kind::DropDownListBox, .x = 421, .y = 216, .w = 155, .h = 1096,
+       .parent = "tabpage_2", .items = {"01", "02", "03"}},
+      {.name = "cbx_1", .kind = Kind::CheckBox, .text = "none", .x = 782, .y = 580, .w = 78,
+       .h = 96, .enabled = false, .checked = true},
+  };
+  QWidget win;
+  ControlMap map;
+  applyLayout(&win, table, map);
+
+  EXPECT_EQ(map.names(), (QStringList{"st_1", "cb_1", "rb_1", "tab_1", "tabpage_1", "tabpage_2",
+                                      "gb_6", "ddlb_1", "cbx_1"}));
+  auto* st = map.get<StaticText>("st_1");
+  EXPECT_EQ(st->geometry(), unitsToPx(206, 80, 549, 96));
+  EXPECT_EQ(st->parentWidget(), &win);
+  EXPECT_EQ(st->text(), "标题");
+  EXPECT_TRUE(st->font().bold());
+  EXPECT_EQ(st->font().pointSize(), 11);
+  EXPECT_EQ(st->palette().color(QPalette::WindowText), QColor(Qt::blue));
+
+  EXPECT_TRUE(map.get<CommandButton>("cb_1")->isHidden());
+  EXPECT_FALSE(st->isHidden());
+
+  auto* tab = map.get<Tab>("tab_1");
+  EXPECT_EQ(tab->count(), 2);
+  EXPECT_EQ(tab->selectedTab(), 2);
+  EXPECT_EQ(tab->tabText(0), "页一");
+
+  // Inside the box at the same place on the page.
+  auto* gb = map.get<GroupBox>("gb_6");
+  auto* rb = map.get<RadioButton>("rb_1");
+  EXPECT_EQ(gb->parentWidget(), map.widget("tabpage_1"));
+  EXPECT_EQ(rb->parentWidget(), gb);
+  EXPECT_EQ(rb->mapTo(map.widget("tabpage_1"), QPoint(0, 0)),
+            QPoint(unitsToPxX(55), unitsToPxY(188)));
+
+  auto* dd = map.get<DropDownListBox>("ddlb_1");
+  EXPECT_EQ(dd->parentWidget(), map.widget("tabpage_2"));
+  EXPECT_EQ(dd->totalItems(), 3);
+  EXPECT_EQ(dd->selectedIndex(), 0);
+  EXPECT_LT(dd->height(), unitsToPxY(1096));  // the list's drop height is not the box's
+
+  auto* cbx = map.get<CheckBox>("cbx_1");
+  EXPECT_TRUE(cbx->checked());
+  EXPECT_FALSE(cbx->isEnabled());
+
+  // The first control of the table lies on top.
+  const QObjectList kids = win.children();
+  EXPECT_GT(kids.indexOf(st), kids.indexOf(cbx));
+
+  EXPECT_THROW(map.get<CheckBox>("st_1"), std::logic_error);
+  EXPECT_THROW(map.get<CheckBox>("nope"), std::logic_error);
+}
+
+TEST(Layout, UnitConversion) {
+  struct Case {
+    int units, px, py;
+  } cases[] = {{0, 0, 0}, {4570, 1000, 1143}, {2043, 447, 511}, {-12, -3, -3}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(unitsToPxX(c.units), c.px) << c.units;
+    EXPECT_EQ(unitsToPxY(c.units), c.py) << c.units;
+  }
+  // Neighbours laid edge to edge stay edge to edge.
+  EXPECT_EQ(unitsToPx(5, 0, 535, 84).right() + 1, unitsToPx(540, 0, 521, 84).left());
+}
