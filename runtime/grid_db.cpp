@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <optional>
 #include <vector>
 
 #include "runtime/grid.h"
@@ -181,13 +182,28 @@ int updateGrid(Grid& grid, Transaction& tr, const QString& table, const QStringL
   const QString updateHead =
       QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
 
+  // Inserts reuse one prepared statement: imports save many thousand rows.
+  std::optional<QSqlQuery> insert;
   for (int r = 1; r <= grid.rowCount(); ++r) {
     const RowStatus st = grid.rowStatus(r);
     if (st == RowStatus::NotModified) continue;
     QVariantList params;
     for (int c = 1; c <= ncols; ++c) params << toParam(grid.item(r, c));
     if (st == RowStatus::New || st == RowStatus::NewModified) {
-      if (!run(insertSql, params, false)) return -1;
+      if (!insert) {
+        if (!tr.beginIfNeeded()) return -1;
+        insert.emplace(tr.database());
+        if (!insert->prepare(insertSql)) {
+          tr.setError(-1, dbCode(insert->lastError()), dbError(insert->lastError()));
+          return -1;
+        }
+      }
+      for (int c = 0; c < ncols; ++c) insert->bindValue(c, params[c]);
+      if (!insert->exec()) {
+        tr.setError(-1, dbCode(insert->lastError()), dbError(insert->lastError()));
+        return -1;
+      }
+      total += 1;
     } else {
       const QString sql =
           updateHead +

@@ -66,8 +66,12 @@ class Transaction {
   void setError(long code, long dbCode, const QString& text);
   void setOk(long code = 0, long rows = 0);
 
- private:
+  // With AutoCommit off, opens the transaction that the next commit or
+  // rollback ends, unless one is open already. Every statement method calls
+  // it; callers running their own QSqlQuery on database() call it first.
   bool beginIfNeeded();
+
+ private:
   QString connName_;
   bool connected_ = false;
   bool sqlServer_ = false;

@@ -158,3 +158,27 @@ TEST(TransactionConnect, MissingDatabaseFolderFails) {
   EXPECT_FALSE(t.isConnected());
   EXPECT_FALSE(t.SQLErrText.isEmpty());
 }
+
+TEST(TransactionConnect, FullDriverStringAndDsnFields) {
+  const QString path = testenv::root() + "/full_string.db";
+  {
+    rt::Transaction t;
+    t.DBParm = "ConnectString='Driver=SQLite3;Database=" + path + ";Timeout=1000'";
+    ASSERT_EQ(t.connect(), 0) << t.SQLErrText.toStdString();
+    EXPECT_FALSE(t.isSqlServer());
+    ASSERT_EQ(t.execute("CREATE TABLE chat (ls_data VARCHAR(20))"), 0);
+    ASSERT_EQ(t.execute("INSERT INTO chat (ls_data) VALUES (?)", {"hi"}), 0);
+    ASSERT_EQ(t.commit(), 0);
+  }
+  // Without a ConnectString the data source is taken from Database.
+  ASSERT_TRUE(rt::writeUserDataSource("TxFields", "SQLite3", {{"Database", path}}));
+  rt::Transaction t;
+  t.Database = "TxFields";
+  t.LogId = "admin";
+  ASSERT_EQ(t.connect(), 0) << t.SQLErrText.toStdString();
+  auto row = t.selectInto("SELECT ls_data FROM chat");
+  ASSERT_TRUE(row.has_value());
+  EXPECT_EQ((*row)[0].toString(), "hi");
+  EXPECT_EQ(t.connect(), -1);  // already connected
+  EXPECT_TRUE(t.isConnected());
+}
