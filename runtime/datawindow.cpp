@@ -1,9 +1,6 @@
 #include "runtime/datawindow.h"
 
-#if __has_include("runtime/grid_db.h")
 #include "runtime/grid_db.h"
-#define MARLIN_HAVE_GRID_DB 1
-#endif
 #include "runtime/grid_model.h"
 #include "runtime/grid_object.h"
 #include "runtime/units.h"
@@ -255,22 +252,14 @@ void DataWindow::mouseDoubleClickEvent(QMouseEvent* e) {
 
 int DataWindow::retrieve(const QVariantList& args) {
     if (!trans_) return -1;
-#ifndef MARLIN_HAVE_GRID_DB
-    return -1;
-#else
     return retrieveGrid(grid_, *trans_, sqlSelect_, args);
-#endif
 }
 
 int DataWindow::update() {
     if (!trans_) return -1;
     const GridObject* obj = grid_.object();
     if (!obj || obj->updateTable.isEmpty()) return -1;
-#ifndef MARLIN_HAVE_GRID_DB
-    return -1;
-#else
     return updateGrid(grid_, *trans_, obj->updateTable, obj->keyColumns);
-#endif
 }
 
 }  // namespace rt

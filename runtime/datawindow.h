@@ -51,6 +51,9 @@ public:
     QString text(int row, QStringView col) const { return grid_.text(row, col); }
     int setItem(int row, QStringView col, Cell v) { return grid_.setItem(row, col, std::move(v)); }
     int setItem(int row, int col, Cell v) { return grid_.setItem(row, col, std::move(v)); }
+    Cell item(int row, const char* col) const { return grid_.item(row, col); }
+    QString text(int row, const char* col) const { return grid_.text(row, col); }
+    int setItem(int row, const char* col, Cell v) { return grid_.setItem(row, col, std::move(v)); }
 
     // Database binding.
     void setTransaction(Transaction* t) { trans_ = t; }

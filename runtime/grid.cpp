@@ -288,44 +288,54 @@ int Grid::sort() {
     if (sortKeys_.empty() || rows_.size() < 2) return 1;
     const size_t n = rows_.size();
 
-    // Numbers are parsed once per key, not once per comparison.
-    struct NumKey {
-        bool isNull;
-        double v;
+    // Each key's values are gathered once into a flat array, so that the
+    // comparisons touch no nested containers: numbers parsed once, texts
+    // compared in place. No value sorts before every value.
+    struct Key {
+        bool number;
+        bool desc;
+        std::vector<double> num;      // -inf for no value
+        std::vector<const QString*> txt;  // nullptr for no value
     };
-    std::vector<std::vector<NumKey>> nums(sortKeys_.size());
-    for (size_t k = 0; k < sortKeys_.size(); ++k) {
-        if (cols_[sortKeys_[k].col].type != ColType::Number) continue;
-        nums[k].resize(n);
-        for (size_t i = 0; i < n; ++i) {
-            const Cell& c = rows_[i].cells[sortKeys_[k].col];
-            nums[k][i] = c ? NumKey{false, toNumber(*c).value_or(0.0)} : NumKey{true, 0.0};
+    std::vector<Key> keys;
+    keys.reserve(sortKeys_.size());
+    for (const SortKey& sk : sortKeys_) {
+        Key k{cols_[sk.col].type == ColType::Number, sk.desc, {}, {}};
+        if (k.number) {
+            k.num.resize(n);
+            for (size_t i = 0; i < n; ++i) {
+                const Cell& c = rows_[i].cells[sk.col];
+                k.num[i] = c ? toNumber(*c).value_or(0.0) : -HUGE_VAL;
+            }
+        } else {
+            k.txt.resize(n);
+            for (size_t i = 0; i < n; ++i) {
+                const Cell& c = rows_[i].cells[sk.col];
+                k.txt[i] = c ? &*c : nullptr;
+            }
         }
+        keys.push_back(std::move(k));
     }
 
     std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        for (size_t k = 0; k < sortKeys_.size(); ++k) {
-            const SortKey& key = sortKeys_[k];
-            int cmp = 0;
-            if (!nums[k].empty()) {
-                const NumKey& x = nums[k][a];
-                const NumKey& y = nums[k][b];
-                // No value sorts before every value.
-                if (x.isNull != y.isNull)
-                    cmp = x.isNull ? -1 : 1;
-                else
-                    cmp = x.v < y.v ? -1 : (y.v < x.v ? 1 : 0);
+    const Key* kb = keys.data();
+    const Key* ke = kb + keys.size();
+    std::stable_sort(order.begin(), order.end(), [kb, ke](int a, int b) {
+        for (const Key* k = kb; k != ke; ++k) {
+            int cmp;
+            if (k->number) {
+                const double x = k->num[a], y = k->num[b];
+                cmp = x < y ? -1 : (y < x ? 1 : 0);
             } else {
-                const Cell& x = rows_[a].cells[key.col];
-                const Cell& y = rows_[b].cells[key.col];
-                if (x.has_value() != y.has_value())
-                    cmp = x ? 1 : -1;
-                else if (x)
-                    cmp = QStringView(*x).compare(QStringView(*y), Qt::CaseSensitive);
+                const QString* x = k->txt[a];
+                const QString* y = k->txt[b];
+                if (!x || !y)
+                    cmp = (x ? 1 : 0) - (y ? 1 : 0);
+                else
+                    cmp = QtPrivate::compareStrings(*x, *y, Qt::CaseSensitive);
             }
-            if (cmp != 0) return key.desc ? cmp > 0 : cmp < 0;
+            if (cmp != 0) return k->desc ? cmp > 0 : cmp < 0;
         }
         return false;
     });

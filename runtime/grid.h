@@ -51,6 +51,7 @@ public:
     const QList<Column>& columns() const { return cols_; }
     int columnCount() const { return int(cols_.size()); }
     int columnIndex(QStringView name) const;  // case-insensitive; 0 = none
+    int columnIndex(const char* name) const { return columnIndex(QString::fromUtf8(name)); }
     QString columnName(int col) const;        // "" when out of range
 
     // The grid object this grid was built from (columns, sort, rules).
@@ -70,11 +71,19 @@ public:
     QString text(int row, QStringView col) const;
     int setItem(int row, int col, Cell v);  // 1 ok, -1 bad row/col
     int setItem(int row, QStringView col, Cell v);
+    // Column names written as plain literals in the program.
+    Cell item(int row, const char* col) const { return item(row, columnIndex(col)); }
+    QString text(int row, const char* col) const { return text(row, columnIndex(col)); }
+    int setItem(int row, const char* col, Cell v) { return setItem(row, columnIndex(col), std::move(v)); }
 
     // Whole-column access.
     QStringList column(QStringView col) const;
     int column(int col, QStringList& out) const;
     int setColumn(QStringView col, const QStringList& values);  // 1 ok, -1 bad column
+    QStringList column(const char* col) const { return column(QString::fromUtf8(col)); }
+    int setColumn(const char* col, const QStringList& values) {
+        return setColumn(QString::fromUtf8(col), values);
+    }
 
     // Loading without status tracking (rows arrive NotModified), used by
     // database retrieval: appends a row of cells (short rows padded with null).
