@@ -60,21 +60,38 @@ void setBackColor(QWidget* w, const QColor& c) {
   w->setAutoFillBackground(true);
 }
 
+// The focus leaving with its window (another window or a message box comes
+// to the front) and coming back when the window is active again is no
+// change of focus inside the window: a getFocus handler that shows a message
+// box would otherwise run again each time the box closes.
+static bool countsAsFocusChange(const QFocusEvent* e) {
+  return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
 // Focus signals: the same two overrides for every focusable kind.
 #define RT_FOCUS_SIGNALS(Class, Base)                  \
   void Class::focusInEvent(QFocusEvent* e) {           \
     Base::focusInEvent(e);                             \
-    emit getFocus();                                   \
+    if (countsAsFocusChange(e)) emit getFocus();       \
   }                                                    \
   void Class::focusOutEvent(QFocusEvent* e) {          \
     Base::focusOutEvent(e);                            \
-    emit loseFocus();                                  \
+    if (countsAsFocusChange(e)) emit loseFocus();      \
   }
 
 // ---- CommandButton, CheckBox, RadioButton ----
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
 RT_FOCUS_SIGNALS(CommandButton, QPushButton)
+
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    emit keyEnter();
+    e->accept();
+    return;
+  }
+  QPushButton::keyPressEvent(e);
+}
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
 RT_FOCUS_SIGNALS(CheckBox, QCheckBox)
@@ -178,7 +195,7 @@ QString MultiLineEdit::selectedText() const {
 
 void MultiLineEdit::focusInEvent(QFocusEvent* e) {
   QPlainTextEdit::focusInEvent(e);
-  emit getFocus();
+  if (countsAsFocusChange(e)) emit getFocus();
 }
 void MultiLineEdit::focusOutEvent(QFocusEvent* e) {
   QPlainTextEdit::focusOutEvent(e);
@@ -186,7 +203,7 @@ void MultiLineEdit::focusOutEvent(QFocusEvent* e) {
     dirty_ = false;
     emit modified();
   }
-  emit loseFocus();
+  if (countsAsFocusChange(e)) emit loseFocus();
 }
 
 // ---- EditMask ----

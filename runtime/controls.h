@@ -36,6 +36,9 @@ void setUrlOpener(std::function<void(const QUrl&)> opener);
 // Frame of static texts, pictures and edits.
 enum class Border { None, Box, Lowered, Raised };
 
+// getFocus/loseFocus come from focus moves inside the window; the window
+// itself losing and regaining activation (a message box in between) is none.
+
 // Common look settings shared by every kind.
 void applyBorder(QFrame* frame, Border border);
 void setTextColor(QWidget* w, const QColor& c);
@@ -49,7 +52,11 @@ class CommandButton : public QPushButton {
  signals:
   void getFocus();
   void loseFocus();
+  // Enter pressed while the button has the focus (the button is not
+  // clicked by it; a handler may do so).
+  void keyEnter();
  protected:
+  void keyPressEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
 };

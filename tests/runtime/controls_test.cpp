@@ -159,6 +159,39 @@ TEST(Controls, MultiLineEditModifiedOnLeavingAndLimit) {
   EXPECT_EQ(m.selectedText(), "line2");
 }
 
+TEST(Controls, WindowReactivationIsNoFocusChange) {
+  MultiLineEdit m;
+  QSignalSpy gf(&m, &MultiLineEdit::getFocus), lf(&m, &MultiLineEdit::loseFocus);
+  struct Case {
+    Qt::FocusReason reason;
+    int counted;
+  } cases[] = {{Qt::MouseFocusReason, 1}, {Qt::TabFocusReason, 1}, {Qt::OtherFocusReason, 1},
+               {Qt::ActiveWindowFocusReason, 0}, {Qt::PopupFocusReason, 0}};
+  for (const Case& c : cases) {
+    gf.clear();
+    lf.clear();
+    QFocusEvent in(QEvent::FocusIn, c.reason), out(QEvent::FocusOut, c.reason);
+    QApplication::sendEvent(&m, &in);
+    QApplication::sendEvent(&m, &out);
+    EXPECT_EQ(gf.count(), c.counted) << c.reason;
+    EXPECT_EQ(lf.count(), c.counted) << c.reason;
+  }
+}
+
+TEST(Controls, ButtonEnterKeyRaisesKeyEnterOnly) {
+  Host h;
+  CommandButton b(&h.w);
+  h.show();
+  b.setFocus();
+  QSignalSpy key(&b, &CommandButton::keyEnter), click(&b, &CommandButton::clicked);
+  QTest::keyClick(&b, Qt::Key_Return);
+  QTest::keyClick(&b, Qt::Key_A);
+  EXPECT_EQ(key.count(), 1);
+  EXPECT_EQ(click.count(), 0);
+  QTest::mouseClick(&b, Qt::LeftButton);
+  EXPECT_EQ(click.count(), 1);
+}
+
 TEST(Controls, EditMaskDatesAndDigits) {
   struct Case {
     const char* mask;
