@@ -1,6 +1,8 @@
 #include "runtime/controls.h"
 
+#include <QCalendarWidget>
 #include <QDesktopServices>
+#include <QTextCharFormat>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -433,6 +435,11 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
   setCalendarPopup(true);
   setDisplayFormat("yyyy-MM-dd");
   setDateRange(QDate(1800, 1, 1), QDate(2998, 12, 31));
+  // Today stands out in the calendar.
+  QTextCharFormat today;
+  today.setFontWeight(QFont::Bold);
+  today.setForeground(Qt::red);
+  calendarWidget()->setDateTextFormat(QDate::currentDate(), today);
   connect(this, &QDateEdit::dateChanged, this, [this] {
     if (!quiet_) emit valueChanged();
   });

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdlib>
@@ -14,10 +15,14 @@ int g_code = 0;
 std::function<void(int)> g_hook;
 
 void defaultHook(int code) {
-  if (QThread::currentThread()->loopLevel() > 0)
+  if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0) {
     QCoreApplication::exit(code);
-  else
+    // exit() ends only the loops running now; a loop that the caller starts
+    // afterwards (the main loop after a response window) ends at once too.
+    QTimer::singleShot(0, QCoreApplication::instance(), [code] { QCoreApplication::exit(code); });
+  } else {
     std::exit(code);
+  }
 }
 }  // namespace
 
@@ -26,8 +31,9 @@ void halt(int code) {
   g_code = code;
   // Windows check halted() in their close handling and skip the fade.
   QList<QPointer<QWidget>> tops;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isWindow()) tops << w;
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isWindow()) tops << w;
   for (auto& w : tops)
     if (w) w->close();
   if (g_hook)

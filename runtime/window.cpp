@@ -106,11 +106,11 @@ void Window::fadeOut(int ms) {
     return;
   }
   faded_ = true;
+  QEventLoop loop;
   QPropertyAnimation anim(this, "windowOpacity");
   anim.setDuration(ms);
   anim.setStartValue(1.0);
   anim.setEndValue(0.0);
-  QEventLoop loop;
   connect(&anim, &QAbstractAnimation::finished, &loop, &QEventLoop::quit);
   // Safety net: the loop ends even if the animation never reports back.
   QTimer::singleShot(ms + 1000, &loop, &QEventLoop::quit);
