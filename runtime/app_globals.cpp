@@ -1,6 +1,4 @@
-#include "app/globals.h"
-
-#include "runtime/ini.h"
+#include "runtime/app_globals.h"
 
 rt::Transaction sqlca;
 rt::Transaction tr_sql;
@@ -11,30 +9,15 @@ st_hm_yz st_yz;
 namespace marlinapp {
 namespace {
 QString g_game;
+std::function<void()> g_mainOpen;
 }
 
 const QString& game() { return g_game; }
 void setGame(const QString& g) { g_game = g; }
 
-QString databasePassword() {
-  // The game databases were always opened with this password; it is kept as
-  // the default of a setting so that it can be changed without a rebuild.
-  return rt::profileString(kSystemIni, "database", "password", "mupo4085326014853260");
+void setMainOpenHandler(std::function<void()> handler) { g_mainOpen = std::move(handler); }
+void runMainOpenHandler() {
+  if (g_mainOpen) g_mainOpen();
 }
-
-QString chatConnectString() {
-  QString cs = rt::profileString(kSystemIni, "chat", "connect", "").trimmed();
-  if (cs.isEmpty()) return cs;
-  // The chat password is never stored by the program: it comes from the
-  // user's own connection string or from the environment.
-  const QByteArray pwd = qgetenv("MARLINAPP_CHAT_PASSWORD");
-  if (!pwd.isEmpty() && !cs.contains(QLatin1String("PWD="), Qt::CaseInsensitive)) {
-    if (!cs.endsWith(';')) cs += ';';
-    cs += QStringLiteral("PWD=") + QString::fromUtf8(pwd);
-  }
-  return cs;
-}
-
-QString chatName() { return rt::profileString(kSystemIni, "chat", "name", "").trimmed(); }
 
 }  // namespace marlinapp

@@ -1,8 +1,11 @@
 #pragma once
 // What every window of the program shares: the transactions, the hand-over
-// records and the game chosen at start-up.
+// records and the game chosen at start-up. It lives below the windows so that
+// any of them can reach it without depending on the main window.
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 #include "runtime/transaction.h"
 
@@ -38,9 +41,9 @@ inline constexpr const char* kSystemIni = "system.ini";
 const QString& game();
 void setGame(const QString& g);
 
-// Settings of the local databases and of the chat, kept in system.ini.
-QString databasePassword();
-QString chatConnectString();  // empty: no chat configured
-QString chatName();
+// The main window's open handler, for the windows that must run it again
+// after they changed the draw table (the main window registers it).
+void setMainOpenHandler(std::function<void()> handler);
+void runMainOpenHandler();
 
 }  // namespace marlinapp
