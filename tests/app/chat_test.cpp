@@ -1,0 +1,145 @@
+// The chat against a real database server: tools/test.sh starts one on
+// loopback and hands its ODBC connection string in MARLIN_CHAT_TEST_ODBC.
+#include <QTest>
+
+#include "app/chat.h"
+#include "app_fixture.h"
+#include "runtime/odbc_setup.h"
+
+namespace {
+
+class ChatTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    cs_ = qEnvironmentVariable("MARLIN_CHAT_TEST_ODBC");
+    if (cs_.isEmpty()) GTEST_SKIP() << "MARLIN_CHAT_TEST_ODBC is not set (tools/test.sh sets it)";
+    server.DBParm = "ConnectString='" + cs_ + "'";
+    ASSERT_EQ(server.connect(), 0) << server.SQLErrText.toStdString();
+    for (const char* sql : {
+             "DROP TABLE IF EXISTS dbo.tab_qyssc_hy",
+             "DROP TABLE IF EXISTS dbo.tab_qyssc_admin",
+             "DROP TABLE IF EXISTS dbo.tab_qyssc",
+             "CREATE TABLE dbo.tab_qyssc_hy (ls_id VARCHAR(50), ls_hy VARCHAR(500), ls_data INTEGER)",
+             "CREATE TABLE dbo.tab_qyssc_admin (ls_id INTEGER, ls_txt VARCHAR(500))",
+             "CREATE TABLE dbo.tab_qyssc (ls_id VARCHAR(50), ls_name VARCHAR(50))",
+         })
+      ASSERT_NE(server.execute(sql), -1) << sql << server.SQLErrText.toStdString();
+    for (int i = 1; i <= 60; ++i)
+      server.execute("INSERT INTO dbo.tab_qyssc_hy (ls_id, ls_hy, ls_data) VALUES (?, ?, ?)",
+                     {QString("u%1").arg(i), QString("对【大家】说: |-->line %1").arg(i), i});
+    server.execute("INSERT INTO dbo.tab_qyssc_hy (ls_id, ls_hy, ls_data) VALUES (?, ?, ?)",
+                   {" abc ", "对【abc】说: |-->hi", 0});
+    server.execute("INSERT INTO dbo.tab_qyssc_admin (ls_id, ls_txt) VALUES (1, ?)", {"今晚维护"});
+    ASSERT_EQ(server.commit(), 0);
+
+    rt::setProfileString("system.ini", "chat", "connect", cs_);
+    rt::setProfileString("system.ini", "chat", "name", "tester");
+    ASSERT_TRUE(rt::writeUserDataSource("Wqy11x5", "SQLite3",
+                                        {{"Database", path("data/Wqy11x5.db")}}));
+    marlinapp::setGame("1");
+    w = rt::openWindow<w_main>();
+    ASSERT_NE(w, nullptr);
+  }
+  void TearDown() override {
+    AppTest::TearDown();
+    server.disconnect();
+  }
+
+  QList<QVariantList> stored(const QString& where) {
+    auto rows = server.select("SELECT ls_id, ls_hy, ls_data FROM dbo.tab_qyssc_hy WHERE " + where);
+    server.commit();
+    return rows;
+  }
+
+  QString cs_;
+  rt::Transaction server;
+  w_main* w = nullptr;
+};
+
+TEST_F(ChatTest, OpenLoadsTheNewestFiftyLinesAndTheSystemMessage) {
+  EXPECT_TRUE(w->chatConfigured());
+  EXPECT_TRUE(w->dw_2->isVisible());
+  EXPECT_TRUE(tr_sql.isConnected());
+  ASSERT_EQ(w->dw_2->rowCount(), 50);
+  EXPECT_EQ(w->dw_2->text(1, u"ls_data"), "11");   // oldest first
+  EXPECT_EQ(w->dw_2->text(50, u"ls_data"), "60");  // newest last
+  EXPECT_EQ(w->st_22->text(), "今晚维护");
+  EXPECT_EQ(w->dw_1->rowCount(), 0);  // the member list is bound, never loaded
+
+  w->cb_7_clicked();
+  ASSERT_EQ(w->dw_2->rowCount(), 18);
+  EXPECT_EQ(w->dw_2->text(18, u"ls_data"), "60");
+}
+
+TEST_F(ChatTest, SendStoresTheLineAndReloads) {
+  w->mle_1->setText("  hello  ");
+  w->cb_3_clicked();
+  EXPECT_TRUE(dialogs->boxes.isEmpty());
+  auto rows = stored("ls_data = 61");
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0][0].toString(), "tester");
+  EXPECT_EQ(rows[0][1].toString(), "对【大家】说: |-->hello");
+  EXPECT_EQ(w->mle_1->text(), "");
+  ASSERT_EQ(w->dw_2->rowCount(), 50);
+  EXPECT_EQ(w->dw_2->text(50, u"ls_hy"), "对【大家】说: |-->hello");
+
+  // Blanks alone pass the test for an empty input.
+  w->mle_1->setText("   ");
+  QTest::keyClick(w->cb_3, Qt::Key_Return);  // Enter on the send button sends
+  rows = stored("ls_data = 62");
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0][1].toString(), "对【大家】说: |-->");
+}
+
+TEST_F(ChatTest, EmptyInputIsRefused) {
+  w->mle_1->setText("");
+  w->cb_3_clicked();
+  ASSERT_EQ(dialogs->boxes.size(), 1);
+  EXPECT_EQ(dialogs->boxes[0].title, "提示！");
+  EXPECT_EQ(dialogs->boxes[0].text, "请输入你要说的话后在按此键！");
+  EXPECT_TRUE(stored("ls_data > 60").isEmpty());
+}
+
+TEST_F(ChatTest, FailedSendKeepsTheInput) {
+  ASSERT_NE(server.execute("DROP TABLE dbo.tab_qyssc_hy"), -1);
+  ASSERT_EQ(server.commit(), 0);
+  w->mle_1->setText("x");
+  w->cb_3_clicked();
+  ASSERT_EQ(dialogs->boxes.size(), 1);
+  EXPECT_EQ(dialogs->boxes[0].title, "提示!");
+  EXPECT_EQ(dialogs->boxes[0].text, "更新失败,可能网络因素,请您稍后在试.");
+  EXPECT_EQ(w->mle_1->text(), "x");
+}
+
+TEST_F(ChatTest, PickingALineSetsAddresseeAndInput) {
+  w->cb_7_clicked();  // the 18 newest
+  server.execute("UPDATE dbo.tab_qyssc_hy SET ls_data = 100 WHERE ls_id = ' abc '");
+  server.commit();
+  w->cb_7_clicked();
+  const int last = w->dw_2->rowCount();
+  ASSERT_EQ(w->dw_2->text(last, u"ls_id"), " abc ");
+  w->dw_2_clicked(last, "ls_id");
+  EXPECT_EQ(w->st_10->text(), "abc");
+  EXPECT_EQ(w->mle_1->text(), "对【abc】说: |-->hi");
+  w->st_10->setText("大家");
+  w->dw_2_clicked(last, "ls_hy");
+  EXPECT_EQ(w->st_10->text(), "abc");
+  w->dw_2_clicked(last, "ls_data");
+  EXPECT_EQ(w->st_10->text(), "abc");
+
+  // Ticking "对大家说" addresses everybody and empties the input;
+  // unticking changes nothing.
+  QTest::mouseClick(w->cbx_1, Qt::LeftButton);
+  ASSERT_TRUE(w->cbx_1->checked());
+  EXPECT_EQ(w->st_10->text(), "大家");
+  EXPECT_EQ(w->mle_1->text(), "");
+  w->st_10->setText("abc");
+  QTest::mouseClick(w->cbx_1, Qt::LeftButton);
+  EXPECT_EQ(w->st_10->text(), "abc");
+
+  w->st_22_clicked();
+  EXPECT_EQ(w->mle_1->text(), "今晚维护");
+}
+
+}  // namespace
