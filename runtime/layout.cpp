@@ -1,6 +1,8 @@
 #include "runtime/layout.h"
 
 #include <QFontDatabase>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QSignalBlocker>
 
 #include "runtime/units.h"
@@ -31,6 +33,7 @@ QWidget* create(const ControlSpec& s) {
     case Kind::CommandButton: {
       auto* b = new CommandButton;
       b->setText(s.text);
+      b->setFlat(s.flat);
       return b;
     }
     case Kind::CheckBox: {
@@ -162,8 +165,29 @@ QWidget* create(const ControlSpec& s) {
 
 struct Placed {
   const ControlSpec* spec;
-  QWidget* widget;
+  QWidget* widget;  // what is placed: the control, or the frame around it
 };
+
+// A grid with a title bar: the caption strip and the grid in one frame.
+QWidget* titledFrame(const ControlSpec& s, QWidget* grid) {
+  auto* frame = new QFrame;
+  frame->setObjectName(s.name + "_frame");
+  frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  auto* lay = new QVBoxLayout(frame);
+  lay->setContentsMargins(1, 1, 1, 1);
+  lay->setSpacing(0);
+  auto* title = new QLabel(s.text);
+  title->setTextFormat(Qt::PlainText);
+  title->setAutoFillBackground(true);
+  QPalette pal = title->palette();
+  pal.setColor(QPalette::Window, pal.color(QPalette::Highlight));
+  pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
+  title->setPalette(pal);
+  title->setContentsMargins(4, 1, 4, 1);
+  lay->addWidget(title);
+  lay->addWidget(grid, 1);
+  return frame;
+}
 
 }  // namespace
 
@@ -173,14 +197,16 @@ void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap
   for (const ControlSpec& s : specs) {
     QWidget* w = create(s);
     w->setObjectName(s.name);
-    w->setFont(makeFont(s.font));
+    // A grid takes its font from its grid object.
+    if (s.kind != Kind::Grid) w->setFont(makeFont(s.font));
     if (s.textColor) setTextColor(w, *s.textColor);
     if (s.backColor && s.kind != Kind::Rectangle) setBackColor(w, *s.backColor);
     if (s.handCursor) w->setCursor(Qt::PointingHandCursor);
     w->setEnabled(s.enabled);
+    controls.add(s.name, w);
+    if (s.kind == Kind::Grid && s.titleBar) w = titledFrame(s, w);
     made.append({&s, w});
     specOf.insert(s.name, &s);
-    controls.add(s.name, w);
   }
 
   // Parents next, so a table may list a control before its page or box.

@@ -68,6 +68,9 @@ struct ControlSpec {
   std::optional<QColor> lineColor = {};
   QString url = {};           // StaticHyperLink
   const GridObject* gridObject = nullptr;  // Grid
+  bool flat = false;          // CommandButton
+  // Grid: a caption strip (text) above the rows, within the given size.
+  bool titleBar = false;
 };
 
 // The controls a layout created, by name, in creation order.

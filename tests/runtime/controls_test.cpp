@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include "runtime/controls.h"
+#include "runtime/datawindow.h"
+#include "runtime/grid_object.h"
 #include "runtime/layout.h"
 #include "runtime/units.h"
 
@@ -414,6 +416,29 @@ TEST(Layout, CreatesControlsAtConvertedGeometryWithParents) {
 
   EXPECT_THROW(map.get<CheckBox>("st_1"), std::logic_error);
   EXPECT_THROW(map.get<CheckBox>("nope"), std::logic_error);
+}
+
+TEST(Layout, GridWithTitleBarSitsInAFrameAtTheGivenPlace) {
+  GridObject obj;
+  obj.columns = {Column{.name = "ls_issue"}};
+  const ControlSpec table[] = {
+      {.name = "dw_11", .kind = Kind::Grid, .text = "条件验证....", .x = 4622, .y = 4, .w = 1115,
+       .h = 1564, .vScroll = true, .gridObject = &obj, .titleBar = true},
+      {.name = "dw_1", .kind = Kind::Grid, .x = 0, .y = 0, .w = 100, .h = 100,
+       .visible = false, .gridObject = &obj},
+  };
+  QWidget win;
+  ControlMap map;
+  applyLayout(&win, table, map);
+  auto* titled = map.get<DataWindow>("dw_11");
+  QWidget* frame = titled->parentWidget();
+  ASSERT_NE(frame, &win);
+  EXPECT_EQ(frame->parentWidget(), &win);
+  EXPECT_EQ(frame->geometry(), unitsToPx(4622, 4, 1115, 1564));
+  EXPECT_EQ(titled->grid().columnIndex(u"ls_issue"), 1);
+  auto* plain = map.get<DataWindow>("dw_1");
+  EXPECT_EQ(plain->parentWidget(), &win);
+  EXPECT_TRUE(plain->isHidden());
 }
 
 TEST(Layout, UnitConversion) {
