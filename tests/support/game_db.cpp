@@ -1,0 +1,78 @@
+#include "support/game_db.h"
+
+#include <QDate>
+#include <QDir>
+
+#include <algorithm>
+#include <array>
+#include <random>
+
+#include "resources/resources.h"
+#include "runtime/app_globals.h"
+#include "runtime/odbc_setup.h"
+
+namespace testenv {
+
+bool connectGameDatabase(const QString& game) {
+  const QString dsn = game == QLatin1String("2") ? QStringLiteral("Wqy11x5_2")
+                                                 : QStringLiteral("Wqy11x5");
+  QDir().mkpath(QStringLiteral("data"));
+  const QString file = QDir::current().absoluteFilePath(QStringLiteral("data/") + dsn + ".db");
+  if (!rt::writeUserDataSource(dsn, QStringLiteral("SQLite3"), {{QStringLiteral("Database"), file}}))
+    return false;
+  marlinapp::setGame(game);
+  sqlca.disconnect();
+  sqlca.DBMS = QStringLiteral("ODBC");
+  sqlca.AutoCommit = false;
+  sqlca.DBParm = QStringLiteral("ConnectString='DSN=") + dsn + QStringLiteral(";UID=admin;PWD=x");
+  if (sqlca.connect() != 0) return false;
+  QStringList lines;
+  for (const QString& l : resources::schemaSql().split('\n'))
+    if (!l.trimmed().startsWith(QLatin1String("--"))) lines << l;
+  for (const QString& stmt : lines.join('\n').split(';'))
+    if (!stmt.trimmed().isEmpty() && sqlca.execute(stmt.trimmed()) == -1) return false;
+  return sqlca.commit() == 0;
+}
+
+QList<Draw> syntheticDraws(int n, const QString& firstIssue, std::uint32_t seed) {
+  std::mt19937 rng(seed);
+  QDate day = QDate::fromString(firstIssue.left(8), QStringLiteral("yyyyMMdd"));
+  int no = firstIssue.mid(8).toInt();
+  QList<Draw> out;
+  out.reserve(n);
+  std::array<int, 11> pool{};
+  for (int i = 0; i < n; ++i) {
+    for (int k = 0; k < 11; ++k) pool[k] = k + 1;
+    std::shuffle(pool.begin(), pool.end(), rng);
+    Draw d;
+    d.issue = day.toString(QStringLiteral("yyyyMMdd")) + QString::number(no).rightJustified(3, '0');
+    for (int k = 0; k < 5; ++k) d.numbers << QString::number(pool[k]).rightJustified(2, '0');
+    out << d;
+    if (++no > 78) {
+      no = 1;
+      day = day.addDays(1);
+    }
+  }
+  return out;
+}
+
+bool insertDraws(const QList<Draw>& draws) {
+  for (const Draw& d : draws) {
+    QVariantList params{d.issue};
+    for (const QString& n : d.numbers) params << n;
+    if (sqlca.execute(QStringLiteral("INSERT INTO ls_datasj (ls_issue, ls_a1, ls_a2, ls_a3, "
+                                     "ls_a4, ls_a5) VALUES (?, ?, ?, ?, ?, ?)"),
+                      params) == -1) {
+      sqlca.rollback();
+      return false;
+    }
+  }
+  return sqlca.commit() == 0;
+}
+
+void disconnectGameDatabase() {
+  sqlca.disconnect();
+  sqlca.DBParm.clear();
+}
+
+}  // namespace testenv

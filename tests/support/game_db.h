@@ -1,0 +1,34 @@
+#pragma once
+// A game database for window tests: a per-user data source on a SQLite file
+// below the test's current folder, `sqlca` connected to it with the schema
+// the program creates, and synthetic draws.
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace testenv {
+
+// Registers data source Wqy11x5 (game "1") or Wqy11x5_2 (game "2") on
+// data/<name>.db below the current folder, sets the process's game, connects
+// sqlca (auto-commit off) and creates the draw table. False on any failure.
+bool connectGameDatabase(const QString& game = QStringLiteral("1"));
+
+// One draw row: issue and five numbers "01".."11".
+struct Draw {
+  QString issue;
+  QStringList numbers;
+};
+
+// n draws of consecutive issues from firstIssue on (78 a day, then the next
+// calendar day's 001), five distinct numbers each, reproducible by seed.
+QList<Draw> syntheticDraws(int n, const QString& firstIssue = QStringLiteral("20140101001"),
+                           std::uint32_t seed = 1);
+
+// Inserts the draws into ls_datasj through sqlca and commits. False on failure.
+bool insertDraws(const QList<Draw>& draws);
+
+// Disconnects sqlca and forgets its connect text (as a new process would be).
+void disconnectGameDatabase();
+
+}  // namespace testenv
