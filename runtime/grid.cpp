@@ -17,9 +17,25 @@ namespace rt {
 namespace {
 
 // Numbers as the scripts write them: decimal text, blanks around allowed.
-std::optional<double> toNumber(const QString& s) {
+// Whole numbers, by far the most common, take a fast path.
+std::optional<double> toNumber(QStringView s) {
+    s = s.trimmed();
+    if (s.isEmpty()) return std::nullopt;
+    qsizetype i = 0;
+    const bool neg = s[0] == QLatin1Char('-');
+    if (neg || s[0] == QLatin1Char('+')) ++i;
+    if (i < s.size() && s.size() - i <= 15) {
+        qint64 v = 0;
+        qsizetype j = i;
+        for (; j < s.size(); ++j) {
+            const char16_t ch = s[j].unicode();
+            if (ch < u'0' || ch > u'9') break;
+            v = v * 10 + (ch - u'0');
+        }
+        if (j == s.size()) return neg ? -double(v) : double(v);
+    }
     bool ok = false;
-    const double d = s.trimmed().toDouble(&ok);
+    const double d = s.toDouble(&ok);
     if (!ok || !std::isfinite(d)) return std::nullopt;
     return d;
 }
@@ -295,12 +311,13 @@ int Grid::sort() {
         bool number;
         bool desc;
         std::vector<double> num;      // -inf for no value
-        std::vector<const QString*> txt;  // nullptr for no value
+        std::vector<QStringView> txt;  // texts in place
+        std::vector<char> null;        // no value
     };
     std::vector<Key> keys;
     keys.reserve(sortKeys_.size());
     for (const SortKey& sk : sortKeys_) {
-        Key k{cols_[sk.col].type == ColType::Number, sk.desc, {}, {}};
+        Key k{cols_[sk.col].type == ColType::Number, sk.desc, {}, {}, {}};
         if (k.number) {
             k.num.resize(n);
             for (size_t i = 0; i < n; ++i) {
@@ -309,9 +326,13 @@ int Grid::sort() {
             }
         } else {
             k.txt.resize(n);
+            k.null.resize(n);
             for (size_t i = 0; i < n; ++i) {
                 const Cell& c = rows_[i].cells[sk.col];
-                k.txt[i] = c ? &*c : nullptr;
+                if (c)
+                    k.txt[i] = QStringView(*c);
+                else
+                    k.null[i] = 1;
             }
         }
         keys.push_back(std::move(k));
@@ -328,12 +349,11 @@ int Grid::sort() {
                 const double x = k->num[a], y = k->num[b];
                 cmp = x < y ? -1 : (y < x ? 1 : 0);
             } else {
-                const QString* x = k->txt[a];
-                const QString* y = k->txt[b];
-                if (!x || !y)
-                    cmp = (x ? 1 : 0) - (y ? 1 : 0);
+                const char xn = k->null[a], yn = k->null[b];
+                if (xn || yn)
+                    cmp = yn - xn;
                 else
-                    cmp = QtPrivate::compareStrings(*x, *y, Qt::CaseSensitive);
+                    cmp = QtPrivate::compareStrings(k->txt[a], k->txt[b], Qt::CaseSensitive);
             }
             if (cmp != 0) return k->desc ? cmp > 0 : cmp < 0;
         }
