@@ -1,5 +1,7 @@
 #include "runtime/halt.h"
 
+#include "runtime/window.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QThread>
@@ -33,7 +35,9 @@ void halt(int code) {
   QList<QPointer<QWidget>> tops;
   if (qobject_cast<QApplication*>(QCoreApplication::instance()))
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isWindow()) tops << w;
+      // Program windows, shown or still opening, and whatever else is on
+      // screen (message boxes); not the hidden popups Qt keeps around.
+      if (qobject_cast<Window*>(w) || w->isVisible()) tops << w;
   for (auto& w : tops)
     if (w) w->close();
   if (g_hook)

@@ -27,7 +27,7 @@ struct FontSpec {
   bool bold = false;
   bool italic = false;
   bool underline = false;
-  QString family;      // empty = the system sans font
+  QString family = {};  // empty = the system sans font
 };
 
 // One row of a window's layout table. Positions and sizes are layout units,
@@ -35,11 +35,11 @@ struct FontSpec {
 // parent is a group box keeps those coordinates and is placed inside the box
 // (so radio buttons group per box). Fields are in designator order.
 struct ControlSpec {
-  QString name;
+  QString name = {};
   Kind kind = Kind::StaticText;
-  QString text;  // caption; tab page caption; edit's initial text
+  QString text = {};  // caption; tab page caption; edit's initial text
   int x = 0, y = 0, w = 0, h = 0;
-  QString parent;  // tab (for pages), page or group box; empty = window
+  QString parent = {};  // tab (for pages), page or group box; empty = window
   FontSpec font = {};
   std::optional<QColor> textColor = {}, backColor = {};
   bool visible = true;

@@ -420,7 +420,9 @@ TEST(Layout, CreatesControlsAtConvertedGeometryWithParents) {
 
 TEST(Layout, GridWithTitleBarSitsInAFrameAtTheGivenPlace) {
   GridObject obj;
-  obj.columns = {Column{.name = "ls_issue"}};
+  Column issue;
+  issue.name = "ls_issue";
+  obj.columns = {issue};
   const ControlSpec table[] = {
       {.name = "dw_11", .kind = Kind::Grid, .text = "条件验证....", .x = 4622, .y = 4, .w = 1115,
        .h = 1564, .vScroll = true, .gridObject = &obj, .titleBar = true},
