@@ -56,8 +56,12 @@ void setTextColor(QWidget* w, const QColor& c) {
 void setBackColor(QWidget* w, const QColor& c) {
   QPalette pal = w->palette();
   pal.setColor(QPalette::Window, c);
-  pal.setColor(QPalette::Base, c);
-  pal.setColor(QPalette::Button, c);
+  // The box of a check box or radio button keeps its own colour, or a black
+  // background would hide it.
+  if (!qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w)) {
+    pal.setColor(QPalette::Base, c);
+    pal.setColor(QPalette::Button, c);
+  }
   w->setPalette(pal);
   w->setAutoFillBackground(true);
 }
