@@ -1,7 +1,7 @@
 #include "runtime/app_globals.h"
 
-rt::Transaction sqlca;
-rt::Transaction tr_sql;
+rt::Transaction& sqlca = *new rt::Transaction;
+rt::Transaction& tr_sql = *new rt::Transaction;
 QString gs_qh;
 g_xz gg_xz;
 st_hm_yz st_yz;

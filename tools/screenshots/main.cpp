@@ -1,0 +1,63 @@
+#include <QApplication>
+#include <QDir>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <clocale>
+#include <cstdio>
+
+#include "resources/resources.h"
+#include "runtime/controls.h"
+#include "runtime/dialogs.h"
+#include "runtime/odbc_setup.h"
+#include "shots.h"
+
+namespace shots {
+namespace {
+QMap<QString, Shot>& registry() {
+  static QMap<QString, Shot> r;
+  return r;
+}
+}  // namespace
+
+Registrar::Registrar(const char* name, Shot shot) { registry().insert(name, std::move(shot)); }
+
+bool save(QWidget* w, const QString& dir, const QString& name) {
+  for (int i = 0; i < 20; ++i) {
+    QApplication::processEvents();
+    QTest::qWait(20);
+  }
+  return w->grab().save(dir + "/" + name + ".png");
+}
+}  // namespace shots
+
+// Usage: marlin_screenshots <output dir> [shot names...]
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <output dir> [shot...]\n", argv[0]);
+    return 2;
+  }
+  const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+  // Shots run in a throw-away working folder and data-source file.
+  QTemporaryDir work;
+  qputenv("ODBCINI", (work.path() + "/odbc.ini").toLocal8Bit());
+  rt::ensureUtf8Ctype();
+  QApplication app(argc, argv);
+  QDir().mkpath(out);
+  QDir::setCurrent(work.path());
+  rt::setPictureProvider(&resources::picture);
+  rt::installScriptedDialogs();
+  QStringList wanted;
+  for (int i = 2; i < argc; ++i) wanted << QString::fromLocal8Bit(argv[i]);
+  int failed = 0;
+  for (auto it = shots::registry().cbegin(); it != shots::registry().cend(); ++it) {
+    if (!wanted.isEmpty() && !wanted.contains(it.key())) continue;
+    QWidget* w = it.value()(work.path());
+    const bool ok = w && shots::save(w, out, it.key());
+    std::printf("%s %s\n", ok ? "saved" : "FAILED", qPrintable(it.key()));
+    failed += ok ? 0 : 1;
+    for (QWidget* top : QApplication::topLevelWidgets()) delete top;
+  }
+  return failed ? 1 : 0;
+}
