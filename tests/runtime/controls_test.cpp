@@ -368,7 +368,7 @@ TEST(Layout, CreatesControlsAtConvertedGeometryWithParents) {
       {.name = "ddlb_1", .kind = Kind::DropDownListBox, .x = 421, .y = 216, .w = 155, .h = 1096,
        .parent = "tabpage_2", .items = {"01", "02", "03"}},
       {.name = "cbx_1", .kind = Kind::CheckBox, .text = "none", .x = 782, .y = 580, .w = 78,
-       .h = 96, .enabled = false, .checked = true},
+       .h = 96, .backColor = QColor(Qt::black), .enabled = false, .checked = true},
   };
   QWidget win;
   ControlMap map;
@@ -409,6 +409,9 @@ TEST(Layout, CreatesControlsAtConvertedGeometryWithParents) {
   auto* cbx = map.get<CheckBox>("cbx_1");
   EXPECT_TRUE(cbx->checked());
   EXPECT_FALSE(cbx->isEnabled());
+  // A black control background must not swallow the box itself.
+  EXPECT_EQ(cbx->palette().color(QPalette::Window), QColor(Qt::black));
+  EXPECT_NE(cbx->palette().color(QPalette::Base), QColor(Qt::black));
 
   // The first control of the table lies on top.
   const QObjectList kids = win.children();
