@@ -259,8 +259,21 @@ QString EditMask::text() const { return QLineEdit::text(); }
 
 void EditMask::setText(const QString& text) {
   const QSignalBlocker block(this);
-  QLineEdit::setText(text);
   dirty_ = false;
+  if (isDateMask()) {
+    // A date given in another common form lands in the mask's own form.
+    const QString t = text.trimmed();
+    for (const char* fmt : {"yyyy-M-d", "yyyy/M/d", "yyyy.M.d", "yyyyMMdd", "yyyy年M月d日"}) {
+      const QDate d = QDate::fromString(t, QString::fromUtf8(fmt));
+      if (d.isValid()) {
+        QString own = mask_;
+        own.replace("mm", "MM");
+        QLineEdit::setText(d.toString(own));
+        return;
+      }
+    }
+  }
+  QLineEdit::setText(text);
 }
 
 QDate EditMask::date() const {
@@ -274,7 +287,9 @@ void EditMask::setDate(const QDate& d) {
   if (!isDateMask()) return;
   QString fmt = mask_;
   fmt.replace("mm", "MM");
-  setText(d.isValid() ? d.toString(fmt) : QString());
+  const QSignalBlocker block(this);
+  dirty_ = false;
+  QLineEdit::setText(d.isValid() ? d.toString(fmt) : QString());
 }
 
 RT_FOCUS_SIGNALS(EditMask, QLineEdit)

@@ -153,6 +153,8 @@ class EditMask : public QLineEdit {
   bool isDateMask() const;
   // The text as shown, without the mask's blank places.
   QString text() const;
+  // A date mask takes a date in any common form ("2014-9-1", "2014/09/01",
+  // "20140901") and shows it in its own form.
   void setText(const QString& text);
   // For date masks: the date held, invalid when the text is not a date.
   QDate date() const;

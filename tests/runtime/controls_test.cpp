@@ -197,18 +197,25 @@ TEST(Controls, ButtonEnterKeyRaisesKeyEnterOnly) {
 TEST(Controls, EditMaskDatesAndDigits) {
   struct Case {
     const char* mask;
-    QDate date;
+    const char* given;
     const char* text;
-  } cases[] = {{"yyyy/mm/dd", QDate(2014, 8, 2), "2014/08/02"},
-               {"yyyy-mm-dd", QDate(2014, 12, 31), "2014-12-31"}};
+    QDate date;
+  } cases[] = {{"yyyy/mm/dd", "2014-09-01", "2014/09/01", QDate(2014, 9, 1)},
+               {"yyyy-mm-dd", "2014/9/1", "2014-09-01", QDate(2014, 9, 1)},
+               {"yyyy-mm-dd", "20141231", "2014-12-31", QDate(2014, 12, 31)},
+               {"yyyy-mm-dd", "2014-02-30", "2014-02-30", QDate()}};
   for (const Case& c : cases) {
     EditMask e;
     e.setEditMask(c.mask);
     EXPECT_TRUE(e.isDateMask());
-    e.setDate(c.date);
-    EXPECT_EQ(e.text(), c.text) << c.mask;
-    EXPECT_EQ(e.date(), c.date) << c.mask;
+    e.setText(c.given);
+    EXPECT_EQ(e.text(), c.text) << c.mask << " " << c.given;
+    EXPECT_EQ(e.date(), c.date) << c.mask << " " << c.given;
   }
+  EditMask d;
+  d.setEditMask("yyyy/mm/dd");
+  d.setDate(QDate(2014, 8, 2));
+  EXPECT_EQ(d.text(), "2014/08/02");
   Host h;
   EditMask digits(&h.w);
   digits.setEditMask("##");
