@@ -75,7 +75,11 @@ void Window::openAndShow() {
     opened_ = true;
     open();
   }
-  if (!self || closing_ || halted()) return;
+  if (!self || closing_) return;
+  if (halted()) {  // the program ended while the window was opening
+    close();
+    return;
+  }
   centerOnScreen();
   show();
   centerOnScreen();
