@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,8 +19,14 @@ SingleInstance::~SingleInstance() { release(); }
 
 bool SingleInstance::acquire(const QString& name) {
   if (fd_ >= 0) return true;
-  const QByteArray path = QFile::encodeName(lockPath(name));
-  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  QByteArray path = QFile::encodeName(lockPath(name));
+  int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    // An unusable runtime folder is no sign of another copy: use the temp
+    // folder instead.
+    path = QFile::encodeName(QDir::tempPath() + "/" + name + ".lock");
+    fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  }
   if (fd < 0) return false;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
