@@ -692,12 +692,14 @@ StaticHyperLink::StaticHyperLink(QWidget* parent) : StaticText(parent) {
 
 void StaticHyperLink::mouseReleaseEvent(QMouseEvent* e) {
   const bool hit = e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  // Taken before the clicked handler runs: it may close the window.
+  const QUrl url = url_;
   StaticText::mouseReleaseEvent(e);
-  if (!hit || url_.isEmpty()) return;
+  if (!hit || url.isEmpty()) return;
   if (urlOpener())
-    urlOpener()(url_);
+    urlOpener()(url);
   else
-    QDesktopServices::openUrl(url_);
+    QDesktopServices::openUrl(url);
 }
 
 // ---- GroupBox, Rectangle ----
