@@ -72,6 +72,8 @@ struct Refusal {
   const char* text;
 };
 
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
 class StartupRefusalTest : public StartupTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(StartupRefusalTest, EndsWithItsBoxAndLeavesTheFirstStartFlag) {
