@@ -15,7 +15,15 @@
 
 namespace {
 QTemporaryDir* g_root = nullptr;
+QtMessageHandler g_previous = nullptr;
+
+// The offscreen platform cannot fade windows; its warning about every fade
+// would bury the test output.
+void quietHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+  if (msg.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (g_previous) g_previous(type, ctx, msg);
 }
+}  // namespace
 
 namespace testenv {
 QString root() { return g_root->path(); }
@@ -41,6 +49,7 @@ int main(int argc, char** argv) {
   QDir().mkpath(testenv::workDir());
   QDir::setCurrent(testenv::workDir());
 
+  g_previous = qInstallMessageHandler(quietHandler);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   const int rc = RUN_ALL_TESTS();
