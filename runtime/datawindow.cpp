@@ -184,6 +184,8 @@ void DataWindow::scrollContentsBy(int dx, int dy) {
 void DataWindow::syncCurrentFromGrid(int row) {
     // The grid moved its current row by code: follow it without telling the
     // program's handlers, and repaint the rows whose colours depend on it.
+    viewport()->update();
+    if (fromView_) return;
     ++syncing_;
     const QModelIndex cur = currentIndex();
     const int col = cur.isValid() ? cur.column() : 0;
@@ -192,7 +194,6 @@ void DataWindow::syncCurrentFromGrid(int row) {
     else
         selectionModel()->clearCurrentIndex();
     --syncing_;
-    viewport()->update();
 }
 
 void DataWindow::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -200,10 +201,9 @@ void DataWindow::currentChanged(const QModelIndex& current, const QModelIndex& p
     if (syncing_) return;
     const int row = current.isValid() ? current.row() + 1 : 0;
     if (row == 0 || row == grid_.currentRow()) return;
-    {
-        const QSignalBlocker block(&grid_);  // the view is already there
-        grid_.setCurrentRow(row);
-    }
+    ++fromView_;  // the view is already there; only the grid has to follow
+    grid_.setCurrentRow(row);
+    --fromView_;
     viewport()->update();
     emit rowFocusChanged(row);
 }

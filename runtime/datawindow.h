@@ -98,7 +98,8 @@ private:
     Transaction* trans_ = nullptr;
     QString sqlSelect_;
     int clickedColumn_ = 0;
-    int syncing_ = 0;  // >0 while code moves the view's current index
+    int syncing_ = 0;   // >0 while code moves the view's current index
+    int fromView_ = 0;  // >0 while the user's move is passed to the grid
     bool footerDirty_ = true;
 };
 

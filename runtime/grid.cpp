@@ -69,9 +69,8 @@ int Grid::columnIndex(QStringView name) const {
 QString Grid::columnName(int col) const { return validCol(col) ? cols_[col - 1].name : QString(); }
 
 void Grid::setObject(const GridObject& obj) {
-    object_ = nullptr;  // setColumns must not reach the old object's rules
+    object_ = &obj;  // before the reset, so views rebuild from the new object
     setColumns(obj.columns);
-    object_ = &obj;
     setSort(obj.sort);
 }
 

@@ -98,6 +98,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (row > grid_.rowCount()) return {};
     const Shown& s = shown_[index.column()];
     const GridObject* obj = grid_.object();
+    // Inside a bulk update the shown columns are rebuilt only at its end.
+    if (s.dataCol > grid_.columnCount() || (s.computed && (!obj || s.computed > obj->computed.size())))
+        return {};
     const GridObject::Computed* comp = s.computed ? &obj->computed[s.computed - 1] : nullptr;
     const Column* col = s.dataCol ? &grid_.columns()[s.dataCol - 1] : nullptr;
 
