@@ -55,6 +55,7 @@ TEST_F(MainWindowTest, ReRunKeepsTheConnectionAndTheMenuOnce) {
                                 "追守号快速分析", "旗鱼和值", "对位杀号"};
   ASSERT_EQ(w->plb_1->totalItems(), expected.size());
   for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(w->plb_1->text(i + 1), expected[i]);
+  EXPECT_EQ(w->plb_1->selectedIndex(), 0);  // the filler leaves no entry chosen
   EXPECT_EQ(w->windowTitle(), "江西11选5 - " + w_main::salesLine());
 }
 
@@ -64,6 +65,14 @@ TEST_F(MainWindowTest, UnknownGameKeepsTheDesignedTitleAndFailsToConnect) {
   ASSERT_EQ(dialogs->boxes.size(), 1);
   EXPECT_EQ(dialogs->boxes[0].title, "数据库连接错误");
   EXPECT_EQ(haltCodes.size(), 1);
+}
+
+TEST_F(MainWindowTest, ActivationChoosesNoMenuEntry) {
+  w_main* w = rt::openWindow<w_main>();
+  QApplication::setActiveWindow(w);
+  w->plb_1->setFocus();
+  QTest::qWait(100);
+  EXPECT_EQ(w->plb_1->selectedIndex(), 0);
 }
 
 TEST_F(MainWindowTest, ClosingEndsTheProgram) {
