@@ -1,8 +1,10 @@
 #include "runtime/datawindow.h"
 
+#include "runtime/dialogs.h"
 #include "runtime/grid_db.h"
 #include "runtime/grid_model.h"
 #include "runtime/grid_object.h"
+#include "runtime/transaction.h"
 #include "runtime/units.h"
 
 #include <QFontDatabase>
@@ -250,16 +252,32 @@ void DataWindow::mouseDoubleClickEvent(QMouseEvent* e) {
 
 // ---------------------------------------------------------------- database
 
+// A failed retrieve or update is reported to the user by the control itself,
+// as windows that have no handling of their own rely on.
+void DataWindow::reportDbError(const QString& what) {
+    QString text = what;
+    if (trans_) {
+        text += QStringLiteral("\nSQLDBCode: %1").arg(trans_->SQLDBCode);
+        if (!trans_->SQLErrText.isEmpty()) text += QLatin1Char('\n') + trans_->SQLErrText;
+    } else {
+        text += QStringLiteral("\n未设置事务对象");
+    }
+    messageBox(QStringLiteral("数据库错误"), text, Icon::StopSign);
+}
+
 int DataWindow::retrieve(const QVariantList& args) {
-    if (!trans_) return -1;
-    return retrieveGrid(grid_, *trans_, sqlSelect_, args);
+    const int rc = trans_ ? retrieveGrid(grid_, *trans_, sqlSelect_, args) : -1;
+    if (rc < 0) reportDbError(QStringLiteral("读取数据失败。"));
+    return rc;
 }
 
 int DataWindow::update() {
-    if (!trans_) return -1;
     const GridObject* obj = grid_.object();
-    if (!obj || obj->updateTable.isEmpty()) return -1;
-    return updateGrid(grid_, *trans_, obj->updateTable, obj->keyColumns);
+    int rc = -1;
+    if (trans_ && obj && !obj->updateTable.isEmpty())
+        rc = updateGrid(grid_, *trans_, obj->updateTable, obj->keyColumns);
+    if (rc < 0) reportDbError(QStringLiteral("保存数据失败。"));
+    return rc;
 }
 
 }  // namespace rt

@@ -60,8 +60,9 @@ public:
     Transaction* transaction() const { return trans_; }
     void setSqlSelect(const QString& sql) { sqlSelect_ = sql; }
     QString sqlSelect() const { return sqlSelect_; }
+    // On failure both show the database error to the user, then return -1.
     int retrieve(const QVariantList& args = {});  // rows retrieved, -1 error
-    int update();                                 // 1 ok, -1 error
+    int update();                                 // 1 ok, -1 error; never commits
 
     // Row number of the view row at a point of the viewport (0 none), and
     // the grid column there (0 none).
@@ -91,6 +92,7 @@ private:
     void layoutFooter();
     void refreshFooter();
     void hit(const QPoint& pos, int& row, int& col, QString& name);
+    void reportDbError(const QString& what);
 
     Grid grid_;
     GridModel* model_ = nullptr;

@@ -8,6 +8,10 @@
 #include <QTest>
 
 #include "runtime/datawindow.h"
+#include "runtime/dialogs.h"
+#include "runtime/odbc_setup.h"
+#include "runtime/transaction.h"
+#include "support/test_env.h"
 #include "runtime/grid_model.h"
 #include "runtime/grid_object.h"
 
@@ -239,4 +243,55 @@ TEST_F(DataWindowTest, SummariesAndBulkLoads) {
     QApplication::processEvents();
     EXPECT_EQ(g.firstVisibleRow(), dw.rowAt(0) + 1);
     EXPECT_GT(g.firstVisibleRow(), 3000);
+}
+
+// Retrieve, change and save through the control over a real SQLite source;
+// a failure is reported to the user once and returned as -1.
+TEST(DataWindowDb, RetrieveUpdateAndErrorReport) {
+    const QString path = testenv::root() + "/dw.db";
+    ASSERT_TRUE(rt::writeUserDataSource("DwTest", "SQLite3", {{"Database", path}}));
+    rt::Transaction tx;
+    tx.DBParm = "ConnectString='DSN=DwTest'";
+    ASSERT_EQ(tx.connect(), 0) << tx.SQLErrText.toStdString();
+    ASSERT_EQ(tx.execute("CREATE TABLE ls_t (ls_issue VARCHAR(20) PRIMARY KEY, ls_a1 VARCHAR(10))"), 0);
+    ASSERT_EQ(tx.execute("INSERT INTO ls_t VALUES (?, ?)", {"20240101002", "05"}), 0);
+    ASSERT_EQ(tx.execute("INSERT INTO ls_t VALUES (?, ?)", {"20240101001", "03"}), 0);
+    ASSERT_EQ(tx.commit(), 0);
+
+    static GridObject obj;
+    obj.columns = {col("ls_issue", "期号"), col("ls_a1", "A")};
+    obj.select = "SELECT ls_issue, ls_a1 FROM ls_t WHERE ls_issue > ?";
+    obj.updateTable = "ls_t";
+    obj.keyColumns = {"ls_issue"};
+    obj.sort = "ls_issue A";
+    auto* dialogs = rt::installScriptedDialogs();
+
+    DataWindow dw;
+    dw.setDataObject(obj);
+    EXPECT_EQ(dw.retrieve({"0"}), -1) << "no transaction yet";
+    ASSERT_EQ(dialogs->boxes.size(), 1);
+    EXPECT_EQ(dialogs->boxes[0].icon, rt::Icon::StopSign);
+
+    dw.setTransaction(&tx);
+    ASSERT_EQ(dw.retrieve({"0"}), 2);
+    EXPECT_EQ(dw.grid().column(u"ls_issue"), (QStringList{"20240101001", "20240101002"}));
+    EXPECT_EQ(dw.gridModel()->rowCount(), 2);
+
+    dw.setItem(1, "ls_a1", QString("09"));
+    const int n = dw.insertRow(0);
+    dw.setItem(n, "ls_issue", QString("20240101003"));
+    ASSERT_EQ(dw.update(), 1) << tx.SQLErrText.toStdString();
+    ASSERT_EQ(tx.commit(), 0);
+    const auto rows = tx.select("SELECT ls_issue, ls_a1 FROM ls_t ORDER BY ls_issue");
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0][1].toString(), "09");
+    EXPECT_TRUE(rows[2][1].isNull());
+
+    dw.setSqlSelect("SELECT nope FROM missing_table");
+    EXPECT_EQ(dw.retrieve(), -1);
+    ASSERT_EQ(dialogs->boxes.size(), 2);
+    EXPECT_FALSE(tx.SQLErrText.isEmpty());
+    EXPECT_TRUE(dialogs->boxes[1].text.contains(tx.SQLErrText));
+    EXPECT_EQ(dw.rowCount(), 3) << "a failed retrieve leaves the rows as they were";
+    rt::setDialogService(nullptr);
 }
