@@ -1,0 +1,80 @@
+#include "filter/data_mode.h"
+
+#include <algorithm>
+
+#include "runtime/grid.h"
+
+namespace filter {
+
+std::optional<DataMode> dataModeOf(const QString& listText) {
+  const QString t = listText.trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  static const char* const kStatus[8] = {
+      "正常历史开奖循序排列....",   "历史开奖期号同一位排列....", "历史开奖期号同二位排列....",
+      "历史开奖期号同三位排列....", "历史开奖期号同四位排列....", "历史开奖期号同五位排列....",
+      "历史开奖期号同六位排列....", "历史开奖期号同七位排列...."};
+  const QChar c = t.back();
+  if (c < u'A' || c > u'H') return std::nullopt;
+  const int i = c.unicode() - u'A';
+  DataMode m;
+  m.letter = c;
+  m.tail = i;
+  m.status = QString::fromUtf8(kStatus[i]);
+  if (i == 0) {
+    m.keep = 101;
+  } else if (i <= 3) {
+    m.minimum = 200;
+    m.keep = 101;
+  } else if (i == 4) {
+    m.minimum = 50;
+    m.keep = 46;
+  }
+  return m;
+}
+
+QString issueTail(const QString& issue, int k) {
+  const QString t = issue.trimmed();
+  return t.right(k).trimmed();
+}
+
+DrawQuery modeQuery(const DataMode& mode, const QString& base, const QString& currentIssue) {
+  if (mode.tail == 0)
+    return {QStringLiteral("SELECT ls_issue, ls_a1, ls_a2, ls_a3, ls_a4, ls_a5 FROM ls_datasj "
+                           "ORDER BY ls_issue DESC LIMIT %1")
+                .arg(kModeALimit),
+            {}};
+  const QString tail = issueTail(currentIssue, mode.tail);
+  return {base + QStringLiteral(" WHERE substr(ls_issue, -?) = ?"),
+          {QVariant(int(tail.size())), QVariant(tail)}};
+}
+
+RowRange keptRows(const DataMode& mode, int m) {
+  RowRange r;
+  if (m <= 0) {
+    r.tooFew = mode.minimum > 0;
+    return r;
+  }
+  if (mode.minimum > 0 && m <= mode.minimum) {
+    r.tooFew = true;
+    return r;
+  }
+  r.last = m;
+  r.first = mode.keep > 0 ? std::max(1, m - mode.keep + 1) : 1;
+  return r;
+}
+
+void copyDraws(const rt::Grid& from, rt::Grid& to, RowRange range) {
+  static const char* const kCols[6] = {"ls_issue", "ls_a1", "ls_a2", "ls_a3", "ls_a4", "ls_a5"};
+  int src[6], dst[6];
+  for (int c = 0; c < 6; ++c) {
+    src[c] = from.columnIndex(kCols[c]);
+    dst[c] = to.columnIndex(kCols[c]);
+  }
+  rt::Grid::BulkUpdate bulk(to);
+  for (int r = range.first; r <= range.last; ++r) {
+    const int row = to.insertRow(0);
+    for (int c = 0; c < 6; ++c) to.setItem(row, dst[c], from.item(r, src[c]));
+  }
+}
+
+}  // namespace filter

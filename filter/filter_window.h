@@ -1,0 +1,198 @@
+#pragma once
+// The core of the five filter windows: the controls they share under the same
+// names and the handlers that are the same in all of them. Each window gives
+// a FilterSpec (its layout table and what differs) and overrides only its
+// real exceptions.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <span>
+
+#include "runtime/controls.h"
+#include "runtime/datawindow.h"
+#include "runtime/layout.h"
+#include "runtime/window.h"
+
+namespace filter {
+
+enum class PlayPosition { Front, Back };
+
+struct FilterSpec {
+  QString title;
+  int widthUnits = 0, heightUnits = 0;
+  std::span<const rt::ControlSpec> layout;
+  // yu2.ini, section yuche: the key of the prize amount in em_1.
+  QString prizeKey;
+  // The item a history row stands for at the ticked play position ("" when
+  // neither is ticked; back wins when both are).
+  std::function<QString(const rt::Grid& history, int row, bool front, bool back)> drawItem;
+  // The 14-character string of an item in pattern group "A".."E".
+  std::function<QString(const QString& item, const char* group)> classify;
+  // After a data-mode choice: true shows the second run button cb_9 (and hides
+  // cb_23), false the other way round.
+  bool modeShowsSecondRun = false;
+};
+
+class FilterWindow : public rt::Window {
+  Q_OBJECT
+ public:
+  explicit FilterWindow(const FilterSpec& spec, QWidget* parent = nullptr);
+  ~FilterWindow() override;
+
+  const FilterSpec& spec() const { return spec_; }
+
+  // The window's own SELECT of dw_1, kept at open for the data modes B to H.
+  QString ls_oldsql;
+
+  // Header row
+  rt::Rectangle* r_2;
+  rt::StaticText* st_2;
+  rt::StaticText* st_3;
+  rt::CommandButton* cb_20;
+  rt::CommandButton* cb_17;
+  rt::StaticText* st_1;
+  rt::CommandButton* cb_2;
+  rt::DropDownListBox* ddlb_1;
+  rt::CheckBox* cbx_1;
+  rt::CheckBox* cbx_2;
+  rt::StaticText* st_4;
+  rt::EditMask* em_1;
+  rt::StaticText* st_12;
+  // Pattern tab
+  rt::Tab* tab_1;
+  std::array<rt::TabPage*, 5> patternPages;  // tabpage_1 .. tabpage_5
+  rt::DataWindow* dw_3;
+  rt::DataWindow* dw_4;
+  rt::DataWindow* dw_5;
+  rt::DataWindow* dw_6;
+  rt::DataWindow* dw_7;
+  // Merge bar
+  rt::GroupBox* gb_2;
+  rt::CheckBox* cbx_4;
+  rt::CheckBox* cbx_5;
+  rt::CheckBox* cbx_6;
+  rt::CheckBox* cbx_7;
+  rt::CheckBox* cbx_8;
+  rt::CommandButton* cb_24;
+  rt::CommandButton* cb_3;
+  // Condition editor
+  rt::GroupBox* gb_3;
+  rt::CheckBox* cbx_9;
+  rt::CheckBox* cbx_10;
+  rt::CheckBox* cbx_11;
+  rt::CheckBox* cbx_12;
+  rt::CheckBox* cbx_13;
+  rt::StaticText* st_5;
+  rt::DropDownListBox* ddlb_2;
+  rt::DropDownListBox* ddlb_5;
+  rt::DropDownListBox* ddlb_3;
+  rt::DropDownListBox* ddlb_4;
+  rt::StaticText* st_19;
+  rt::SingleLineEdit* sle_1;
+  rt::CommandButton* cb_4;
+  // Merge and drill-down grids
+  rt::DataWindow* dw_8;
+  rt::DataWindow* dw_12;
+  rt::DataWindow* dw_13;
+  // Condition list tab
+  rt::Tab* tab_2;
+  rt::TabPage* tabpage_6;
+  rt::DataWindow* dw_9;
+  rt::CommandButton* cb_6;
+  rt::CommandButton* cb_5;
+  rt::StaticText* st_6;
+  rt::CommandButton* cb_7;
+  rt::CommandButton* cb_8;
+  rt::CommandButton* cb_1;
+  rt::CommandButton* cb_21;
+  // Filter and verification tab
+  rt::Tab* tab_3;
+  rt::TabPage* tabpage_7;
+  rt::GroupBox* gb_4;
+  rt::CommandButton* cb_10;
+  rt::CommandButton* cb_15;
+  rt::CommandButton* cb_23;
+  rt::CommandButton* cb_9;
+  rt::TabPage* tabpage_8;
+  rt::GroupBox* gb_5;
+  rt::StaticText* st_11;
+  rt::StaticText* st_9;
+  rt::CommandButton* cb_13;
+  rt::StaticText* st_17;
+  rt::StaticText* st_7;
+  rt::DropDownListBox* ddlb_6;
+  rt::StaticText* st_8;
+  rt::StaticText* st_16;
+  rt::CommandButton* cb_12;
+  rt::StaticText* st_13;
+  rt::CommandButton* cb_16;
+  rt::CommandButton* cb_14;
+  // Number column and filter pool
+  rt::DataWindow* dw_10;
+  rt::StaticText* st_18;
+  rt::MultiLineEdit* mle_1;
+  rt::DataWindow* dw_17;
+  rt::StaticText* st_20;
+  rt::CommandButton* cb_27;
+  rt::CommandButton* cb_26;
+  rt::StaticText* st_21;
+  rt::SingleLineEdit* sle_2;
+  rt::CommandButton* cb_28;
+  // Verification column
+  rt::DataWindow* dw_11;
+  rt::StaticText* st_14;
+  rt::DataWindow* dw_15;
+  // History grids (never shown)
+  rt::DataWindow* dw_1;
+  rt::DataWindow* dw_2;
+
+  // The five pattern tables in page order (dw_3 .. dw_7).
+  std::array<rt::DataWindow*, 5> patternTables() const { return {dw_3, dw_4, dw_5, dw_6, dw_7}; }
+  // The merge boxes cbx_4 .. cbx_8 and the condition editor's cbx_9 .. cbx_13.
+  std::array<rt::CheckBox*, 5> mergeBoxes() const { return {cbx_4, cbx_5, cbx_6, cbx_7, cbx_8}; }
+  std::array<rt::CheckBox*, 5> patternBoxes() const {
+    return {cbx_9, cbx_10, cbx_11, cbx_12, cbx_13};
+  }
+
+  void open() override;
+
+  // Shared handlers (each window runs them on its own controls).
+  virtual void cb_17_clicked();  // "+"
+  virtual void cb_20_clicked();  // "-"
+  virtual void ddlb_1_selectionchanged(int index);
+  virtual void cb_1_clicked();   // history load by data mode
+  virtual void cbx_1_clicked();  // front
+  virtual void cbx_2_clicked();  // back
+  virtual void cb_2_clicked();   // build the five pattern tables
+  virtual void cb_24_clicked();  // flag-sum column of the merge table (left empty)
+  virtual void tab_1_selectionchanged(int oldIndex, int newIndex);
+  virtual void cb_3_clicked();   // merge
+  void cbx_4_clicked();
+  void cbx_5_clicked();
+  void cbx_6_clicked();
+  void cbx_7_clicked();
+  void cbx_8_clicked();
+  void em_1_losefocus();
+
+  // What a sender does to hand number items over (see handover.h): data mode
+  // A, the play position ticked and its handler run, the pattern boxes of
+  // groups (1..5) ticked, and the number list replaced by the items.
+  void receiveHandOver(const QStringList& items, PlayPosition position,
+                       const QList<int>& patternGroups);
+
+ protected:
+  void closeHandler() override;
+  rt::ControlMap controls_;
+
+ private:
+  void bindControls();
+  void connectHandlers();
+  void frontBackClicked(rt::CheckBox* box, rt::CheckBox* other);
+  void mergeBoxClicked(int index);
+
+  FilterSpec spec_;
+};
+
+}  // namespace filter

@@ -1,0 +1,90 @@
+#include "filter/patterns.h"
+
+#include <memory>
+#include <vector>
+
+#include "filter/grid_objects.h"
+#include "runtime/grid.h"
+
+namespace filter {
+
+namespace {
+constexpr const char* kGroupLetters[5] = {"A", "B", "C", "D", "E"};
+
+int catIndex(const rt::Grid& g, int k) { return g.columnIndex(kCategoryColumns[k]); }
+}  // namespace
+
+void buildPatternTables(const rt::Grid& history, const DrawItemFn& itemOf,
+                        const ClassifyFn& classify, const std::array<rt::Grid*, 5>& tables) {
+  for (rt::Grid* t : tables) t->reset();
+  const int n = history.rowCount();
+  if (n <= 0) return;
+  const int issueCol = history.columnIndex("ls_issue");
+
+  // Rows are made whole and appended: the tables are in-memory results, and
+  // a cell-by-cell fill of thousands of draws would signal every write.
+  struct Layout {
+    int width, issue, cats[14];
+  };
+  std::array<Layout, 5> lay;
+  for (int p = 0; p < 5; ++p) {
+    lay[p].width = tables[p]->columnCount();
+    lay[p].issue = tables[p]->columnIndex("ls_issue") - 1;
+    for (int k = 0; k < 14; ++k) lay[p].cats[k] = catIndex(*tables[p], k) - 1;
+  }
+  std::vector<std::unique_ptr<rt::Grid::BulkUpdate>> bulks;
+  for (rt::Grid* t : tables) bulks.push_back(std::make_unique<rt::Grid::BulkUpdate>(*t));
+
+  for (int r = 1; r <= n; ++r) {
+    const rt::Cell issue = history.item(r, issueCol);
+    const QString item = itemOf(history, r);
+    for (int p = 0; p < 5; ++p) {
+      const QString flags = classify(item, kGroupLetters[p]);
+      std::vector<rt::Cell> cells(lay[p].width);
+      if (lay[p].issue >= 0) cells[lay[p].issue] = issue;
+      for (int k = 0; k < 14; ++k)
+        if (lay[p].cats[k] >= 0) cells[lay[p].cats[k]] = flags.mid(k, 1);
+      tables[p]->appendRetrievedRow(std::move(cells));
+    }
+  }
+}
+
+bool mergePatternTables(const std::array<const rt::Grid*, 5>& tables,
+                        const std::array<bool, 5>& ticked, rt::Grid& out) {
+  out.reset();
+  const rt::Grid& first = *tables[0];
+  const int n = first.rowCount();
+  if (n <= 0) return false;
+  const int width = out.columnCount();
+  const int outIssue = out.columnIndex("ls_issue") - 1;
+  const int inIssue = first.columnIndex("ls_issue");
+  int outCat[14], inCat[5][14];
+  for (int k = 0; k < 14; ++k) {
+    outCat[k] = catIndex(out, k) - 1;
+    for (int p = 0; p < 5; ++p) inCat[p][k] = catIndex(*tables[p], k);
+  }
+  rt::Grid::BulkUpdate bulk(out);
+  for (int r = 1; r <= n; ++r) {
+    int sums[14] = {};
+    for (int p = 0; p < 5; ++p) {
+      if (!ticked[p]) continue;
+      const rt::Grid& t = *tables[p];
+      for (int k = 0; k < 14; ++k) sums[k] += t.text(r, inCat[p][k]).trimmed().toShort();
+    }
+    std::vector<rt::Cell> cells(width);
+    if (outIssue >= 0) cells[outIssue] = first.item(r, inIssue);
+    for (int k = 0; k < 14; ++k)
+      if (outCat[k] >= 0) cells[outCat[k]] = QString::number(sums[k]);
+    out.appendRetrievedRow(std::move(cells));
+  }
+  return true;
+}
+
+QString directTwoItem(const rt::Grid& history, int row, bool front, bool back) {
+  QString item;
+  if (front) item = history.text(row, "ls_a1") + u',' + history.text(row, "ls_a2");
+  if (back) item = history.text(row, "ls_a4") + u',' + history.text(row, "ls_a5");
+  return item;
+}
+
+}  // namespace filter
