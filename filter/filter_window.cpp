@@ -155,10 +155,8 @@ void FilterWindow::open() {
   dw_1->setTransaction(&sqlca);
   ls_oldsql = dw_1->sqlSelect();
   dw_1->setSqlSelect(openSql());
-  if (dw_1->retrieve() < 0) {
-    dw_1->grid().reset();
-    notice(sqlca.SQLErrText);
-  }
+  // A failed read is reported by the grid control itself.
+  if (dw_1->retrieve() < 0) dw_1->grid().reset();
   const int last = dw_1->rowCount();
   st_3->setText(last > 0 ? nextIssueAfter(dw_1->text(last, "ls_issue")) : QString());
   em_1->setText(rt::profileString(kPrizeFile, kPrizeSection, spec_.prizeKey, QString()));
@@ -188,12 +186,9 @@ void FilterWindow::cb_1_clicked() {
   if (!mode) return;
   const DrawQuery q = modeQuery(*mode, ls_oldsql, issue);
   dw_1->setSqlSelect(q.sql);
-  if (dw_1->retrieve(q.args) < 0) {
-    // A failed read leaves nothing to arrange; the old rows would pass for
-    // the mode's draws.
-    dw_1->grid().reset();
-    notice(sqlca.SQLErrText);
-  }
+  // A failed read (reported by the grid control) leaves nothing to arrange:
+  // the old rows would pass for the mode's draws.
+  if (dw_1->retrieve(q.args) < 0) dw_1->grid().reset();
   const RowRange rows = keptRows(*mode, dw_1->rowCount());
   if (rows.tooFew)
     notice(QStringLiteral("数据小于要选定的期数，请保证有2万期数据以上在操作。"));
