@@ -1,0 +1,221 @@
+#include "quick/raw_rows.h"
+
+#include "classify/classify.h"
+#include "runtime/grid.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace quick {
+
+const char* const kPlayTypeTexts[kPlayTypes] = {"前二",     "后二",     "前三",     "后三",
+                                                "组选前二", "组选后二", "组选前三", "组选后三"};
+
+namespace {
+
+const char* const kGroupLetters[5] = {"A", "B", "C", "D", "E"};
+
+// The value 1..11 of a drawn number (one or two digits, blanks around it),
+// 0 when it is none.
+int numberValue(const QString& s) {
+  const QStringView t = QStringView(s).trimmed();
+  if (t.isEmpty() || t.size() > 2) return 0;
+  int v = 0;
+  for (QChar c : t) {
+    if (c < u'0' || c > u'9') return 0;
+    v = v * 10 + (c.unicode() - u'0');
+  }
+  return v >= 1 && v <= 11 ? v : 0;
+}
+
+const QString& twoDigits(int v) {
+  static const std::array<QString, 12> texts = [] {
+    std::array<QString, 12> t;
+    for (int i = 1; i <= 11; ++i) t[size_t(i)] = QString::number(i).rightJustified(2, u'0');
+    return t;
+  }();
+  return texts[size_t(v)];
+}
+
+// Decimal texts of the small numbers a raw row holds, shared, not rebuilt.
+const QString& smallNumber(int v) {
+  static const std::array<QString, 71> texts = [] {
+    std::array<QString, 71> t;
+    for (int i = 0; i <= 70; ++i) t[size_t(i)] = QString::number(i);
+    return t;
+  }();
+  return v >= 0 && v <= 70 ? texts[size_t(v)] : texts[0];
+}
+
+// The play type's numbers (values 1..11, in item order); empty when one is
+// invalid or the code is none.
+int itemValues(int code, const DrawNumbers& d, std::array<int, 3>& out) {
+  static constexpr int kPick[kPlayTypes + 1][3] = {
+      {-1, -1, -1}, {0, 1, -1}, {3, 4, -1}, {0, 2, -1}, {2, 4, -1},
+      {0, 1, -1},   {3, 4, -1}, {0, 1, 2},  {2, 3, 4}};
+  if (code < 1 || code > kPlayTypes) return 0;
+  int n = 0;
+  for (int k = 0; k < 3 && kPick[code][k] >= 0; ++k) {
+    const int v = numberValue(d[size_t(kPick[code][k])]);
+    if (v == 0) return 0;
+    out[size_t(n++)] = v;
+  }
+  if (code >= 5) std::sort(out.begin(), out.begin() + n);
+  return n;
+}
+
+std::int64_t valueOfNumbers(const std::array<int, 3>& v, int n) {
+  std::int64_t r = 0;
+  for (int k = 0; k < n; ++k) r = r * 100 + v[size_t(k)];
+  return r;
+}
+
+// The category counts over the ticked groups of every first/second number
+// pair: the classifier reads only these two numbers of an item.
+class CountCache {
+ public:
+  explicit CountCache(const Groups& g) : groups_(g) {}
+  const std::array<int, 14>& counts(int first, int second) {
+    const int key = first * 12 + second;
+    if (!known_[size_t(key)]) {
+      table_[size_t(key)] = countsOf(first ? twoDigits(first) + u',' + twoDigits(second) : QString());
+      known_[size_t(key)] = true;
+    }
+    return table_[size_t(key)];
+  }
+  std::array<int, 14> countsOf(const QString& item) const {
+    std::array<int, 14> c{};
+    for (int g = 0; g < 5; ++g) {
+      if (!groups_[size_t(g)]) continue;
+      const QString flags = gf_rq1(item, kGroupLetters[g]);
+      for (int k = 0; k < 14 && k < flags.size(); ++k)
+        if (flags[k] == u'1') ++c[size_t(k)];
+    }
+    return c;
+  }
+
+ private:
+  Groups groups_;
+  std::array<std::array<int, 14>, 144> table_{};
+  std::array<bool, 144> known_{};
+};
+
+RawRow rowFrom(const std::array<int, 14>& counts, std::int64_t itemValue) {
+  RawRow r;
+  r.counts = counts;
+  static constexpr int kSum[5][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {9, 10, 11}, {11, 12, 13}};
+  int all = 0;
+  for (int c : counts) all += c;
+  for (int s = 0; s < 5; ++s)
+    for (int k : kSum[s]) r.sums[size_t(s)] += counts[size_t(k)];
+  r.total = all + itemValue;
+  return r;
+}
+
+}  // namespace
+
+int playTypeCode(const QString& text) {
+  for (int k = 0; k < kPlayTypes; ++k)
+    if (text == QString::fromUtf8(kPlayTypeTexts[k])) return k + 1;
+  return 0;
+}
+
+QString groupDigits(const Groups& g) {
+  QString s;
+  for (int k = 0; k < 5; ++k)
+    if (g[size_t(k)]) s += QChar(u'1' + k);
+  return s;
+}
+
+QString groupLetters(const Groups& g) {
+  QString s;
+  for (int k = 0; k < 5; ++k)
+    if (g[size_t(k)]) s += QChar(u'A' + k);
+  return s;
+}
+
+QString numberItem(int code, const DrawNumbers& d) {
+  std::array<int, 3> v{};
+  const int n = itemValues(code, d, v);
+  QString item;
+  for (int k = 0; k < n; ++k) {
+    if (k) item += u',';
+    item += twoDigits(v[size_t(k)]);
+  }
+  return item;
+}
+
+std::int64_t wholeNumber(const QString& text) {
+  std::int64_t v = 0;
+  bool any = false;
+  for (QChar c : text) {
+    if (c == u',') continue;
+    if (c < u'0' || c > u'9') return 0;
+    const int digit = c.unicode() - u'0';
+    if (v > (std::numeric_limits<std::int64_t>::max() - digit) / 10) return 0;
+    v = v * 10 + digit;
+    any = true;
+  }
+  return any ? v : 0;
+}
+
+RawRow rawRow(const QString& item, const Groups& g) {
+  return rowFrom(CountCache(g).countsOf(item), wholeNumber(item));
+}
+
+RawColumns buildRawColumns(const std::array<QStringList, 5>& numbers, int code, const Groups& g) {
+  RawColumns out;
+  const int n = int(numbers[0].size());
+  const QString digits = groupDigits(g);
+  out.hm.reserve(n);
+  for (QStringList& col : out.a) col.reserve(n);
+  out.a21.reserve(n);
+  CountCache cache(g);
+  DrawNumbers d;
+  std::array<int, 3> v{};
+  for (int i = 0; i < n; ++i) {
+    for (int k = 0; k < 5; ++k) d[size_t(k)] = i < numbers[size_t(k)].size() ? numbers[size_t(k)][i] : QString();
+    const int m = itemValues(code, d, v);
+    const RawRow r = m ? rowFrom(cache.counts(v[0], v[1]), valueOfNumbers(v, m))
+                       : rowFrom(cache.counts(0, 0), 0);
+    out.hm.append(digits);
+    for (int k = 0; k < 14; ++k) out.a[size_t(k)].append(smallNumber(r.counts[size_t(k)]));
+    for (int s = 0; s < 5; ++s) out.a[size_t(14 + s)].append(smallNumber(r.sums[size_t(s)]));
+    out.a21.append(r.total <= 70 ? smallNumber(int(r.total)) : QString::number(r.total));
+  }
+  return out;
+}
+
+namespace {
+QString rawColumnName(int k) { return QStringLiteral("a%1").arg(k + 1); }
+}  // namespace
+
+void writeRawColumns(rt::Grid& grid, const RawColumns& cols) {
+  rt::Grid::BulkUpdate bulk(grid);
+  grid.setColumn("ls_hm", cols.hm);
+  for (int k = 0; k < 19; ++k) grid.setColumn(rawColumnName(k), cols.a[size_t(k)]);
+  grid.setColumn("a21", cols.a21);
+}
+
+void appendRawRows(rt::Grid& grid, const QStringList& issues, const RawColumns& cols) {
+  rt::Grid::BulkUpdate bulk(grid);
+  const int cIssue = grid.columnIndex("ls_issue"), cHm = grid.columnIndex("ls_hm"),
+            cTotal = grid.columnIndex("a21"), cA1 = grid.columnIndex("a1");
+  for (int i = 0; i < cols.size(); ++i) {
+    const int row = grid.insertRow(0);
+    grid.setItem(row, cIssue, i < issues.size() ? issues[i] : QString());
+    grid.setItem(row, cHm, cols.hm[i]);
+    for (int k = 0; k < 19; ++k) grid.setItem(row, cA1 + k, cols.a[size_t(k)][i]);
+    grid.setItem(row, cTotal, cols.a21[i]);
+  }
+}
+
+QList<int> newerDraws(const QStringList& issues, const QString& baseline) {
+  const std::int64_t base = wholeNumber(baseline.trimmed());
+  QList<int> out;
+  for (int i = 0; i < issues.size(); ++i)
+    if (wholeNumber(issues[i].trimmed()) > base) out.append(i);
+  return out;
+}
+
+}  // namespace quick

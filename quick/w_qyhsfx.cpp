@@ -1,0 +1,400 @@
+#include "quick/w_qyhsfx.h"
+
+#include "quick/gap_stats.h"
+#include "quick/grid_objects.h"
+#include "runtime/app_globals.h"
+#include "runtime/busy.h"
+#include "runtime/dialogs.h"
+#include "runtime/grid_db.h"
+#include "runtime/ini.h"
+
+namespace {
+
+using rt::Border;
+using rt::ControlSpec;
+using rt::Kind;
+
+const QStringList kPeriodCounts = {"1000",  "3000",  "5000",  "8000",  "12000", "15000", "20000",
+                                   "30000", "40000", "50000", "60000", "70000", "80000", "90000"};
+const QStringList kPlayTypeItems = {"前二",     "后二",     "前三",     "后三",
+                                    "组选前二", "组选后二", "组选前三", "组选后三"};
+
+const rt::FontSpec pt10{.pointSize = 10};
+const rt::FontSpec pt12{.pointSize = 12};
+const rt::FontSpec pt9{.pointSize = 9};
+
+const QString kTailLabel = QStringLiteral("设定所查期号尾号");
+const QString kMonthDayLabel = QStringLiteral("设定所查期号月份或日期");
+
+// Creation order: the first control lies in front.
+const ControlSpec kLayout[] = {
+    {.name = "cb_15", .kind = Kind::CommandButton, .text = "遗传算法出号", .x = 5001, .y = 272,
+     .w = 585, .h = 116, .font = pt12, .handCursor = true},
+    {.name = "cb_13", .kind = Kind::CommandButton, .text = "追加新数据", .x = 2533, .y = 276,
+     .w = 457, .h = 108, .font = pt12, .enabled = false},
+    {.name = "cb_9", .kind = Kind::CommandButton, .text = "统计DW3", .x = 617, .y = 1224, .w = 402,
+     .h = 112, .font = pt10, .visible = false},
+    {.name = "cb_6", .kind = Kind::CommandButton, .text = "统计", .x = 4859, .y = 320, .w = 457,
+     .h = 132, .font = pt12, .visible = false},
+    {.name = "dw_5", .kind = Kind::Grid,
+     .text = "形态开出及间隔统计....  【“┌” 代表最大间隔  “└” 代表当前间隔】", .x = 0, .y = 2056,
+     .w = 5646, .h = 792, .vScroll = true, .hScroll = true, .gridObject = &quick::dw_qyhsfx_tj(),
+     .titleBar = true},
+    {.name = "cb_5", .kind = Kind::CommandButton, .text = "统计【1】", .x = 2423, .y = 48, .w = 471,
+     .h = 188, .font = pt12, .enabled = false},
+    {.name = "st_5", .kind = Kind::StaticText, .text = "设定形态", .x = 750, .y = 76, .w = 155,
+     .h = 128, .font = pt10},
+    {.name = "sle_1", .kind = Kind::SingleLineEdit, .x = 4581, .y = 88, .w = 338, .h = 100,
+     .font = pt12},
+    {.name = "cb_4", .kind = Kind::CommandButton, .text = "期尾分析【3】", .x = 5001, .y = 44,
+     .w = 585, .h = 188, .font = pt12, .enabled = false},
+    {.name = "st_4", .kind = Kind::StaticText, .text = "设定所查期号月份或日期", .x = 4101, .y = 72,
+     .w = 411, .h = 136, .font = pt10},
+    {.name = "cb_3", .kind = Kind::CommandButton, .text = "月/日分析【2】", .x = 3438, .y = 44,
+     .w = 585, .h = 188, .font = pt12, .enabled = false},
+    {.name = "cbx_8", .kind = Kind::CheckBox, .text = "按日分析", .x = 2967, .y = 140, .w = 393,
+     .h = 96, .font = pt12, .enabled = false},
+    {.name = "cbx_7", .kind = Kind::CheckBox, .text = "按月分析", .x = 2967, .y = 56, .w = 402,
+     .h = 96, .font = pt12, .enabled = false},
+    {.name = "cb_2", .kind = Kind::CommandButton, .text = "原始分析【1】", .x = 1819, .y = 48,
+     .w = 585, .h = 188, .font = pt12},
+    {.name = "cbx_5", .kind = Kind::CheckBox, .text = "形态5", .x = 1221, .y = 132, .w = 274,
+     .h = 92, .font = pt10},
+    {.name = "cbx_4", .kind = Kind::CheckBox, .text = "形态4", .x = 942, .y = 136, .w = 274,
+     .h = 92, .font = pt10},
+    {.name = "cbx_3", .kind = Kind::CheckBox, .text = "形态3", .x = 1486, .y = 56, .w = 270,
+     .h = 92, .font = pt10},
+    {.name = "cbx_2", .kind = Kind::CheckBox, .text = "形态2", .x = 1221, .y = 56, .w = 274,
+     .h = 92, .font = pt10},
+    {.name = "cbx_1", .kind = Kind::CheckBox, .text = "形态1", .x = 942, .y = 56, .w = 274,
+     .h = 92, .font = pt10},
+    {.name = "ddlb_2", .kind = Kind::DropDownListBox, .x = 393, .y = 144, .w = 343, .h = 884,
+     .font = pt10, .items = kPlayTypeItems},
+    {.name = "st_3", .kind = Kind::StaticText, .text = "设定玩法", .x = 91, .y = 156, .w = 288,
+     .h = 68, .font = pt10},
+    {.name = "ddlb_1", .kind = Kind::DropDownListBox, .x = 393, .y = 44, .w = 343, .h = 884,
+     .font = pt10, .items = kPeriodCounts, .vScroll = true},
+    {.name = "st_2", .kind = Kind::StaticText, .text = "设定期数", .x = 101, .y = 64, .w = 288,
+     .h = 64, .font = pt10},
+    {.name = "st_1", .kind = Kind::StaticText, .text = "[功能设定]", .x = 32, .y = 0, .w = 334,
+     .h = 68, .font = pt10},
+    {.name = "cb_1", .kind = Kind::CommandButton, .text = "确定", .x = 1435, .y = 52, .w = 347,
+     .h = 184, .font = pt12, .visible = false},
+    {.name = "dw_1", .kind = Kind::Grid, .x = 0, .y = 288, .w = 1024, .h = 884, .vScroll = true,
+     .gridObject = &quick::dw_datasj7()},
+    {.name = "r_1", .kind = Kind::Rectangle, .x = 0, .y = 24, .w = 5641, .h = 240,
+     .lineThickness = 4, .lineColor = QColor(160, 160, 160)},
+    {.name = "tab_1", .kind = Kind::Tab, .x = 5, .y = 1192, .w = 1029, .h = 856, .font = pt10},
+    {.name = "tab_2", .kind = Kind::Tab, .x = 1042, .y = 272, .w = 4599, .h = 1768, .font = pt12},
+
+    // tab_1
+    {.name = "tabpage_1", .kind = Kind::TabPage, .text = "波段趋势分析", .parent = "tab_1"},
+    {.name = "st_12", .kind = Kind::StaticText, .text = "设定注数", .x = 649, .y = 356, .w = 293,
+     .h = 60, .parent = "tabpage_1", .font = pt10},
+    {.name = "st_11", .kind = Kind::StaticText, .text = "设定金额", .x = 18, .y = 356, .w = 288,
+     .h = 64, .parent = "tabpage_1", .font = pt10},
+    {.name = "st_10", .kind = Kind::StaticText, .text = "设计条件", .x = 690, .y = 12, .w = 293,
+     .h = 64, .parent = "tabpage_1", .font = pt10},
+    {.name = "st_6", .kind = Kind::StaticText, .text = "统计期数", .x = 9, .y = 12, .w = 293,
+     .h = 64, .parent = "tabpage_1", .font = pt10},
+    {.name = "cb_12", .kind = Kind::CommandButton, .text = "【确         认】", .x = 9, .y = 544,
+     .w = 965, .h = 144, .parent = "tabpage_1", .font = pt10, .enabled = false},
+    {.name = "sle_3", .kind = Kind::SingleLineEdit, .x = 658, .y = 428, .w = 311, .h = 88,
+     .parent = "tabpage_1", .font = pt10, .border = Border::Lowered},
+    {.name = "sle_2", .kind = Kind::SingleLineEdit, .x = 18, .y = 428, .w = 311, .h = 88,
+     .parent = "tabpage_1", .font = pt10, .border = Border::Lowered},
+    {.name = "cb_11", .kind = Kind::CommandButton, .text = "【确       认】", .x = 9, .y = 188,
+     .w = 965, .h = 144, .parent = "tabpage_1", .font = pt12, .enabled = false},
+    {.name = "ddlb_4", .kind = Kind::DropDownListBox, .x = 686, .y = 76, .w = 279, .h = 644,
+     .parent = "tabpage_1", .font = pt10, .enabled = false,
+     .items = {"0", "1", "2", "3", "4", "5"}, .vScroll = true},
+    {.name = "ddlb_5", .kind = Kind::DropDownListBox, .x = 347, .y = 76, .w = 279, .h = 644,
+     .parent = "tabpage_1", .font = pt10, .enabled = false,
+     .items = {"大于", "小于", "等于", "不等于", "大于等于", "小于等于"}, .vScroll = true},
+    {.name = "ddlb_3", .kind = Kind::DropDownListBox, .x = 14, .y = 76, .w = 279, .h = 644,
+     .parent = "tabpage_1", .font = pt10, .enabled = false,
+     .items = {"10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "110", "120", "150",
+               "200", "300"},
+     .vScroll = true},
+    {.name = "tabpage_2", .kind = Kind::TabPage, .text = "期尾分析", .parent = "tab_1"},
+    {.name = "cb_10", .kind = Kind::CommandButton, .text = "【确              定】", .x = 27,
+     .y = 276, .w = 951, .h = 164, .parent = "tabpage_2", .font = pt10},
+    {.name = "st_8", .kind = Kind::StaticText,
+     .text = "例:当前期为          【20140506023】可设为：023或06023", .x = 480, .y = 24, .w = 489,
+     .h = 236, .parent = "tabpage_2", .font = pt9, .textColor = QColor(0, 0, 255)},
+    {.name = "sle_4", .kind = Kind::SingleLineEdit, .x = 27, .y = 136, .w = 402, .h = 88,
+     .parent = "tabpage_2", .font = pt10, .border = Border::Lowered},
+    {.name = "st_7", .kind = Kind::StaticText, .text = "设定期号尾数", .x = 23, .y = 64, .w = 430,
+     .h = 64, .parent = "tabpage_2", .font = pt10},
+
+    // tab_2
+    {.name = "tabpage_3", .kind = Kind::TabPage, .text = "原始数据", .parent = "tab_2"},
+    {.name = "dw_2", .kind = Kind::Grid, .x = 23, .y = 28, .w = 4512, .h = 1572,
+     .parent = "tabpage_3", .border = Border::Box, .vScroll = true,
+     .gridObject = &quick::dw_qyhsfx()},
+    {.name = "tabpage_4", .kind = Kind::TabPage, .text = "分析数据【1】", .parent = "tab_2"},
+    {.name = "dw_4", .kind = Kind::Grid, .x = 23, .y = 28, .w = 4512, .h = 1572,
+     .parent = "tabpage_4", .visible = false, .border = Border::Box, .vScroll = true,
+     .gridObject = &quick::dw_qyhsfx()},
+    {.name = "dw_3", .kind = Kind::Grid, .x = 23, .y = 28, .w = 4512, .h = 1572,
+     .parent = "tabpage_4", .border = Border::Box, .vScroll = true,
+     .gridObject = &quick::dw_qyhsfx()},
+    {.name = "tabpage_5", .kind = Kind::TabPage, .text = "分析数据【2】", .parent = "tab_2"},
+    {.name = "dw_7", .kind = Kind::Grid, .x = 23, .y = 28, .w = 4512, .h = 1572,
+     .parent = "tabpage_5", .visible = false, .border = Border::Box, .vScroll = true,
+     .gridObject = &quick::dw_qyhsfx()},
+    {.name = "dw_6", .kind = Kind::Grid, .x = 23, .y = 28, .w = 4512, .h = 1572,
+     .parent = "tabpage_5", .border = Border::Box, .gridObject = &quick::dw_qyhsfx()},
+};
+
+// Writes one remembered value of the window.
+void remember(const char* key, const QString& value) {
+  rt::setProfileString(QString::fromLatin1(w_qyhsfx::kIni), "yuche", QString::fromLatin1(key), value);
+}
+
+QString recall(const char* key) {
+  return rt::profileString(QString::fromLatin1(w_qyhsfx::kIni), "yuche", QString::fromLatin1(key), {})
+      .trimmed();
+}
+
+}  // namespace
+
+w_qyhsfx::w_qyhsfx(QWidget* parent) : rt::Window(parent) {
+  setWindowTitle(QStringLiteral("旗鱼追号、守号快速分析...."));
+  setLayoutSize(5659, 2944);
+  setWindowStyle({.minimizeBox = true});
+  setIconName(QStringLiteral("111.ico"));
+  rt::applyLayout(this, kLayout, controls_);
+
+  cb_15 = controls_.get<rt::CommandButton>("cb_15");
+  cb_13 = controls_.get<rt::CommandButton>("cb_13");
+  cb_9 = controls_.get<rt::CommandButton>("cb_9");
+  cb_6 = controls_.get<rt::CommandButton>("cb_6");
+  dw_5 = controls_.get<rt::DataWindow>("dw_5");
+  cb_5 = controls_.get<rt::CommandButton>("cb_5");
+  st_5 = controls_.get<rt::StaticText>("st_5");
+  sle_1 = controls_.get<rt::SingleLineEdit>("sle_1");
+  cb_4 = controls_.get<rt::CommandButton>("cb_4");
+  st_4 = controls_.get<rt::StaticText>("st_4");
+  cb_3 = controls_.get<rt::CommandButton>("cb_3");
+  cbx_8 = controls_.get<rt::CheckBox>("cbx_8");
+  cbx_7 = controls_.get<rt::CheckBox>("cbx_7");
+  cb_2 = controls_.get<rt::CommandButton>("cb_2");
+  cbx_5 = controls_.get<rt::CheckBox>("cbx_5");
+  cbx_4 = controls_.get<rt::CheckBox>("cbx_4");
+  cbx_3 = controls_.get<rt::CheckBox>("cbx_3");
+  cbx_2 = controls_.get<rt::CheckBox>("cbx_2");
+  cbx_1 = controls_.get<rt::CheckBox>("cbx_1");
+  ddlb_2 = controls_.get<rt::DropDownListBox>("ddlb_2");
+  st_3 = controls_.get<rt::StaticText>("st_3");
+  ddlb_1 = controls_.get<rt::DropDownListBox>("ddlb_1");
+  st_2 = controls_.get<rt::StaticText>("st_2");
+  st_1 = controls_.get<rt::StaticText>("st_1");
+  cb_1 = controls_.get<rt::CommandButton>("cb_1");
+  dw_1 = controls_.get<rt::DataWindow>("dw_1");
+  r_1 = controls_.get<rt::Rectangle>("r_1");
+  tab_1 = controls_.get<rt::Tab>("tab_1");
+  tab_2 = controls_.get<rt::Tab>("tab_2");
+  tabpage_1 = {controls_.get<rt::TabPage>("tabpage_1"),   controls_.get<rt::StaticText>("st_12"),
+               controls_.get<rt::StaticText>("st_11"),    controls_.get<rt::StaticText>("st_10"),
+               controls_.get<rt::StaticText>("st_6"),     controls_.get<rt::CommandButton>("cb_12"),
+               controls_.get<rt::SingleLineEdit>("sle_3"), controls_.get<rt::SingleLineEdit>("sle_2"),
+               controls_.get<rt::CommandButton>("cb_11"), controls_.get<rt::DropDownListBox>("ddlb_4"),
+               controls_.get<rt::DropDownListBox>("ddlb_5"),
+               controls_.get<rt::DropDownListBox>("ddlb_3")};
+  tabpage_2 = {controls_.get<rt::TabPage>("tabpage_2"), controls_.get<rt::CommandButton>("cb_10"),
+               controls_.get<rt::StaticText>("st_8"), controls_.get<rt::SingleLineEdit>("sle_4"),
+               controls_.get<rt::StaticText>("st_7")};
+  tabpage_3 = {controls_.get<rt::TabPage>("tabpage_3"), controls_.get<rt::DataWindow>("dw_2")};
+  tabpage_4 = {controls_.get<rt::TabPage>("tabpage_4"), controls_.get<rt::DataWindow>("dw_4"),
+               controls_.get<rt::DataWindow>("dw_3")};
+  tabpage_5 = {controls_.get<rt::TabPage>("tabpage_5"), controls_.get<rt::DataWindow>("dw_7"),
+               controls_.get<rt::DataWindow>("dw_6")};
+
+  // The subroutine buttons are never reached by the user.
+  for (rt::CommandButton* b : {cb_1, cb_6, cb_9}) b->setFocusPolicy(Qt::NoFocus);
+  for (rt::CommandButton* b : findChildren<rt::CommandButton*>()) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
+
+  connect(cb_1, &QPushButton::clicked, this, &w_qyhsfx::cb_1_clicked);
+  connect(cb_2, &QPushButton::clicked, this, &w_qyhsfx::cb_2_clicked);
+  connect(cb_5, &QPushButton::clicked, this, &w_qyhsfx::cb_5_clicked);
+  connect(cb_13, &QPushButton::clicked, this, &w_qyhsfx::cb_13_clicked);
+  connect(cb_15, &QPushButton::clicked, this, &w_qyhsfx::cb_15_clicked);
+  connect(ddlb_1, &rt::DropDownListBox::selectionChanged, this, &w_qyhsfx::ddlb_1_selectionchanged);
+  connect(ddlb_2, &rt::DropDownListBox::selectionChanged, this, &w_qyhsfx::ddlb_2_selectionchanged);
+  connect(cbx_1, &rt::CheckBox::clicked, this, &w_qyhsfx::cbx_1_clicked);
+  connect(cbx_2, &rt::CheckBox::clicked, this, &w_qyhsfx::cbx_2_clicked);
+  connect(cbx_3, &rt::CheckBox::clicked, this, &w_qyhsfx::cbx_3_clicked);
+  connect(cbx_4, &rt::CheckBox::clicked, this, &w_qyhsfx::cbx_4_clicked);
+  connect(cbx_5, &rt::CheckBox::clicked, this, &w_qyhsfx::cbx_5_clicked);
+  connect(cbx_7, &rt::CheckBox::clicked, this, &w_qyhsfx::cbx_7_clicked);
+  connect(cbx_8, &rt::CheckBox::clicked, this, &w_qyhsfx::cbx_8_clicked);
+}
+
+bool w_qyhsfx::historyQuery(const QString& countText, QString& sql, QVariantList& args) {
+  if (!kPeriodCounts.contains(countText)) return false;
+  sql = QStringLiteral(
+      "SELECT ls_issue, ls_a1, ls_a2, ls_a3, ls_a4, ls_a5 FROM ls_datasj "
+      "ORDER BY ls_issue DESC LIMIT ?");
+  args = {countText.toInt()};
+  return true;
+}
+
+quick::Groups w_qyhsfx::groups() const {
+  return {cbx_1->checked(), cbx_2->checked(), cbx_3->checked(), cbx_4->checked(), cbx_5->checked()};
+}
+
+void w_qyhsfx::open() {
+  dw_1->setTransaction(&sqlca);
+  ddlb_1->setText(recall("t1"));
+  ddlb_2->setText(recall("t2"));
+  tabpage_1.sle_2->setText(recall("t11"));
+  tabpage_1.sle_3->setText(recall("t12"));
+  rt::CheckBox* boxes[5] = {cbx_1, cbx_2, cbx_3, cbx_4, cbx_5};
+  const char* keys[5] = {"t3", "t4", "t5", "t6", "t7"};
+  for (int k = 0; k < 5; ++k) {
+    const QSignalBlocker block(boxes[k]);
+    boxes[k]->setChecked(recall(keys[k]) == QLatin1String("1"));
+  }
+  cb_1_clicked();
+}
+
+bool w_qyhsfx::retrieveHistory() {
+  rt::Grid& g = dw_1->grid();
+  const int rc = rt::retrieveGrid(g, sqlca, dw_1->sqlSelect(), dw1Args_);
+  if (rc < 0) rt::messageBox(QStringLiteral("提示！"), sqlca.SQLErrText);
+  // Oldest first, so that the last row is the newest draw.
+  g.setSort(QStringLiteral("ls_issue A"));
+  g.sort();
+  if (g.rowCount() > 0) dw_1->scrollToRow(g.rowCount());
+  return rc >= 0;
+}
+
+void w_qyhsfx::cb_1_clicked() {
+  QString sql;
+  QVariantList args;
+  if (historyQuery(ddlb_1->text(), sql, args)) {
+    dw_1->setSqlSelect(sql);
+    dw1Args_ = args;
+  }
+  retrieveHistory();
+  // The raw rows are emptied first, so no row keeps the flags of another draw.
+  rt::Grid& raw = tabpage_3.dw_2->grid();
+  rt::Grid::BulkUpdate bulk(raw);
+  raw.reset();
+  raw.setColumn("ls_issue", dw_1->grid().column("ls_issue"));
+}
+
+namespace {
+std::array<QStringList, 5> numberColumns(const rt::Grid& g) {
+  return {g.column("ls_a1"), g.column("ls_a2"), g.column("ls_a3"), g.column("ls_a4"), g.column("ls_a5")};
+}
+}  // namespace
+
+void w_qyhsfx::cb_2_clicked() {
+  rt::BusyCursor busy;
+  rt::DataWindow* dw_2 = tabpage_3.dw_2;
+  dw_2->grid().reset();
+  cb_1_clicked();
+  if (dw_1->rowCount() == 0) return;
+  const quick::RawColumns rows = quick::buildRawColumns(
+      numberColumns(dw_1->grid()), quick::playTypeCode(ddlb_2->text().trimmed()), groups());
+  quick::writeRawColumns(dw_2->grid(), rows);
+  enableFollowUps(dw_2->rowCount() > 0);
+  cb_13->setEnabled(true);
+}
+
+void w_qyhsfx::enableFollowUps(bool haveRows) {
+  rt::DataWindow* dw_2 = tabpage_3.dw_2;
+  if (haveRows) {
+    dw_2->scrollToRow(dw_2->rowCount());
+    cbx_7->setEnabled(true);
+    cbx_8->setEnabled(true);
+    dw_2->setVisible(true);
+    tabpage_4.dw_3->setVisible(false);
+    tabpage_4.dw_4->setVisible(false);
+    sle_1->setEnabled(true);
+    cb_4->setEnabled(true);
+  }
+  st_4->setText(kTailLabel);
+  cb_5->setEnabled(true);
+  cb_4->setEnabled(true);
+  tabpage_1.ddlb_3->setEnabled(true);
+}
+
+void w_qyhsfx::cb_13_clicked() {
+  retrieveHistory();
+  rt::BusyCursor busy;
+  const rt::Grid& history = dw_1->grid();
+  if (history.rowCount() == 0) return;
+  rt::Grid& raw = tabpage_3.dw_2->grid();
+  const QString baseline = raw.rowCount() > 0 ? raw.text(raw.rowCount(), "ls_issue") : QString();
+  const QStringList issues = history.column("ls_issue");
+  const std::array<QStringList, 5> numbers = numberColumns(history);
+  // Every loaded draw newer than the last analysed one, in history order.
+  QStringList newIssues;
+  std::array<QStringList, 5> newNumbers;
+  for (int i : quick::newerDraws(issues, baseline)) {
+    newIssues << issues[i];
+    for (int k = 0; k < 5; ++k) newNumbers[size_t(k)] << numbers[size_t(k)].value(i);
+  }
+  const quick::RawColumns rows = quick::buildRawColumns(
+      newNumbers, quick::playTypeCode(ddlb_2->text().trimmed()), groups());
+  quick::appendRawRows(raw, newIssues, rows);
+  enableFollowUps(raw.rowCount() > 0);
+}
+
+void w_qyhsfx::cb_5_clicked() {
+  rt::BusyCursor busy;
+  quick::fillStatistics(dw_5->grid(), quick::patternColumns(tabpage_3.dw_2->grid()),
+                        quick::groupDigits(groups()));
+}
+
+void w_qyhsfx::cb_15_clicked() {
+  const rt::Grid& rows = tabpage_4.dw_4->grid();
+  if (rows.rowCount() <= 4) {
+    rt::messageBox(QStringLiteral("提示！"),
+                   QStringLiteral("当前没有数据，或数据太少，不适合用遗传算法出号！"));
+    return;
+  }
+  st_yz.ls_hm = rows.column("a21");
+  st_yz.ls_xz = ddlb_2->text().trimmed();
+  st_yz.ls_xz2 = quick::groupLetters(groups());
+  const rt::Grid& history = dw_1->grid();
+  st_yz.ls_issue = history.rowCount() > 0 ? history.text(history.rowCount(), "ls_issue") : QString();
+  // The number output window opens here, reading st_yz, once it exists.
+}
+
+void w_qyhsfx::ddlb_1_selectionchanged(int) {
+  remember("t1", ddlb_1->text());
+  cb_1_clicked();
+}
+
+void w_qyhsfx::ddlb_2_selectionchanged(int) { remember("t2", ddlb_2->text()); }
+
+void w_qyhsfx::writeGroupTick(rt::CheckBox* box, const char* key) {
+  remember(key, box->checked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void w_qyhsfx::cbx_1_clicked() { writeGroupTick(cbx_1, "t3"); }
+void w_qyhsfx::cbx_2_clicked() { writeGroupTick(cbx_2, "t4"); }
+void w_qyhsfx::cbx_3_clicked() { writeGroupTick(cbx_3, "t5"); }
+void w_qyhsfx::cbx_4_clicked() { writeGroupTick(cbx_4, "t6"); }
+void w_qyhsfx::cbx_5_clicked() { writeGroupTick(cbx_5, "t7"); }
+
+void w_qyhsfx::monthDaySwitch(rt::CheckBox* box, rt::CheckBox* other) {
+  if (box->checked()) {
+    const QSignalBlocker block(other);
+    other->setChecked(false);
+    cb_3->setEnabled(true);
+    st_4->setText(kMonthDayLabel);
+  } else {
+    cb_3->setEnabled(false);
+  }
+}
+
+void w_qyhsfx::cbx_7_clicked() { monthDaySwitch(cbx_7, cbx_8); }
+void w_qyhsfx::cbx_8_clicked() { monthDaySwitch(cbx_8, cbx_7); }
