@@ -1,0 +1,202 @@
+#include "history/draws.h"
+
+#include <QSet>
+
+namespace history {
+
+namespace {
+
+QList<rt::Column> drawColumns(bool listHeaders) {
+  const auto col = [](const char* name, const char* header, int width) {
+    rt::Column c{QString::fromUtf8(name), rt::ColType::Text, QString::fromUtf8(header), width};
+    c.align = Qt::AlignCenter;
+    c.maxLength = QByteArrayView(name) == "ls_issue" ? 14 : 2;
+    return c;
+  };
+  if (listHeaders)
+    return {col("ls_issue", "期号", 520), col("ls_a1", "1", 180), col("ls_a2", "2", 180),
+            col("ls_a3", "3", 180), col("ls_a4", "4", 180), col("ls_a5", "5", 180)};
+  return {col("ls_issue", "Ls Issue", 520), col("ls_a1", "Ls A1", 180),
+          col("ls_a2", "Ls A2", 180),       col("ls_a3", "Ls A3", 180),
+          col("ls_a4", "Ls A4", 180),       col("ls_a5", "Ls A5", 180)};
+}
+
+bool allDigits(QStringView s) {
+  for (QChar c : s)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+// Lines as the grid import sees them: split at LF, CR dropped at the end,
+// a final line break starting no empty line.
+QList<QStringView> importLines(QStringView all) {
+  if (all.startsWith(QChar(0xFEFF))) all = all.mid(1);
+  QList<QStringView> lines = all.split(u'\n');
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
+  for (QStringView& l : lines)
+    if (l.endsWith(u'\r')) l.chop(1);
+  return lines;
+}
+
+}  // namespace
+
+const rt::GridObject& dw_datasj7() {
+  static const rt::GridObject obj = [] {
+    rt::GridObject o;
+    o.name = QStringLiteral("dw_datasj7");
+    o.columns = drawColumns(true);
+    o.select = QStringLiteral(
+        "SELECT ls_datasj.ls_issue, ls_datasj.ls_a1, ls_datasj.ls_a2, ls_datasj.ls_a3, "
+        "ls_datasj.ls_a4, ls_datasj.ls_a5 FROM ls_datasj");
+    o.updateTable = QStringLiteral("ls_datasj");
+    o.keyColumns = {QStringLiteral("ls_issue")};
+    o.sort = QStringLiteral("#1 A");
+    o.fontPointSize = 10;
+    return o;
+  }();
+  return obj;
+}
+
+const rt::GridObject& dw_datasj() {
+  static const rt::GridObject obj = [] {
+    rt::GridObject o;
+    o.name = QStringLiteral("dw_datasj");
+    o.columns = drawColumns(false);
+    o.select = dw_datasj7().select;
+    o.updateTable = QStringLiteral("ls_datasj");
+    o.keyColumns = {QStringLiteral("ls_issue")};
+    return o;
+  }();
+  return obj;
+}
+
+const rt::GridObject& dw_text() {
+  static const rt::GridObject obj = [] {
+    rt::GridObject o;
+    o.name = QStringLiteral("dw_text");
+    rt::Column a1{QStringLiteral("ls_a1"), rt::ColType::Text, QStringLiteral("Ls A1"), 400};
+    rt::Column a2{QStringLiteral("ls_a2"), rt::ColType::Text, QStringLiteral("Ls A2"), 400};
+    a1.maxLength = a2.maxLength = 50;
+    o.columns = {a1, a2};
+    return o;
+  }();
+  return obj;
+}
+
+QString nextIssue(const QString& last) {
+  const QString t = last.trimmed();
+  if (t.isEmpty() || !allDigits(t) || t.size() > 18) return {};
+  return QString::number(t.toULongLong() + 1);
+}
+
+QStringList typedNumbers(const QString& line) {
+  QStringList out;
+  for (int pos : {0, 3, 6, 9, 12}) out << line.mid(pos, 2);
+  return out;
+}
+
+bool sixColumnLineFits(const QString& line) {
+  const QStringList f = line.split(u'\t');
+  if (f.size() != 6) return false;
+  if (f[0].isEmpty() || f[0].size() > 14 || !allDigits(f[0])) return false;
+  for (int i = 1; i < 6; ++i)
+    if (f[i].size() > 2 || !allDigits(f[i])) return false;
+  return true;
+}
+
+int firstBadSixColumnLine(const QString& fileText, int startLine) {
+  const QList<QStringView> lines = importLines(fileText);
+  for (qsizetype i = std::max(startLine, 1) - 1; i < lines.size(); ++i) {
+    if (lines[i].isEmpty()) continue;
+    if (!sixColumnLineFits(lines[i].toString())) return int(i + 1);
+  }
+  return 0;
+}
+
+DrawRecord convertTwoColumn(const QString& issueField, const QString& drawField) {
+  const QString issue = issueField.trimmed();
+  const QString draw = drawField.trimmed();
+  DrawRecord d;
+  d.issue = issue.mid(0, 8) + issue.mid(9, 3);
+  for (int p = 0; p < 5; ++p) d.numbers << draw.mid(p, 1).remove(u' ');
+  return d;
+}
+
+bool twoColumnEntryFits(const DrawRecord& d) {
+  return !d.issue.isEmpty() && allDigits(d.issue);
+}
+
+QList<DrawRecord> newerThan(const QList<DrawRecord>& entries, const std::optional<QString>& last) {
+  if (!last) return entries;
+  const auto number = [](const QString& s) -> qint64 {
+    bool ok = false;
+    const qint64 v = s.trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+  };
+  const qint64 l = number(*last);
+  QList<DrawRecord> out;
+  for (const DrawRecord& e : entries)
+    if (number(e.issue) > l) out << e;
+  return out;
+}
+
+QString endMarker(const QString& game) {
+  if (game == QLatin1String("1")) return QStringLiteral(">江西11选5玩法介绍</a>");
+  if (game == QLatin1String("2")) return QStringLiteral(">十一运夺金玩法介绍</a>");
+  return {};
+}
+
+QString pageCut(const QString& page, const QString& end) {
+  if (end.isEmpty()) return {};
+  const qsizetype p1 = page.indexOf(QString::fromUtf8(kStartMarker));
+  const qsizetype p2 = page.indexOf(end);
+  if (p1 < 0 || p2 <= p1) return {};
+  return page.mid(p1, p2 - p1);
+}
+
+QString pageAddress(const QString& base, const QString& game, const QString& day) {
+  QString b = base.trimmed();
+  while (b.endsWith(u'/')) b.chop(1);
+  const char* query = game == QLatin1String("2") ? "?mod=kuaicai&loty_name=syy&qihao="
+                                                 : "?mod=kuaicai&loty_name=dlc&qihao=";
+  return b + QStringLiteral("/info/award/index.php") + QLatin1String(query) + day;
+}
+
+QList<ScratchRow> parseDayPage(const QString& text) {
+  QList<ScratchRow> rows;
+  QString normal = text;
+  normal.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+  for (QStringView line : QStringView(normal).split(u'\n')) {
+    const QStringView t = line.trimmed();
+    const qsizetype start = t.indexOf(u'>') + 1;
+    if (t.size() == 31 || t.size() == 44) {
+      const QString raw = t.mid(start, 9).toString();
+      const QString issue = QStringLiteral("20") + raw.mid(0, 6) + QStringLiteral("0") + raw.mid(7, 2);
+      rows.append({issue.trimmed(), std::nullopt});
+    } else if (t.size() == 38 && !rows.isEmpty()) {
+      rows.back().numbers = t.mid(start, 14).trimmed().toString();
+    }
+  }
+  return rows;
+}
+
+std::optional<DrawRecord> fetchedDraw(const ScratchRow& row) {
+  if (row.issue.size() != 11 || !allDigits(row.issue) || !row.numbers) return std::nullopt;
+  const QString& text = *row.numbers;
+  static const QSet<QString> valid = [] {
+    QSet<QString> s;
+    for (int i = 1; i <= 11; ++i) s.insert(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+    return s;
+  }();
+  DrawRecord d{row.issue, {}};
+  QSet<QString> seen;
+  for (int pos : {0, 3, 6, 9, 12}) {
+    const QString n = text.mid(pos, 2);
+    if (!valid.contains(n) || seen.contains(n)) return std::nullopt;
+    seen.insert(n);
+    d.numbers << n;
+  }
+  return d;
+}
+
+}  // namespace history

@@ -1,0 +1,78 @@
+#pragma once
+// The draw table's grid objects and the rules that turn typed lines, draw
+// files and result pages into draw records, apart from any window.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "runtime/grid_object.h"
+
+namespace history {
+
+// Draw list over ls_datasj (issue "期号", numbers "1".."5"); every retrieve
+// leaves it oldest first, newest last.
+const rt::GridObject& dw_datasj7();
+// Insert buffer over ls_datasj; never retrieved.
+const rt::GridObject& dw_datasj();
+// Scratch rows: two text columns ls_a1 and ls_a2, no table.
+const rt::GridObject& dw_text();
+
+// One draw: the issue and five number texts in draw order.
+struct DrawRecord {
+  QString issue;
+  QStringList numbers;  // always five entries
+  bool operator==(const DrawRecord&) const = default;
+};
+
+// The issue after last: last read as a whole number plus one; empty when
+// last is no whole number.
+QString nextIssue(const QString& last);
+
+// The five numbers of a typed line "01 02 03 04 05" / "01,02,03,04,05": the
+// two characters at positions 1, 4, 7, 10 and 13 (shorter or empty where the
+// line ends first).
+QStringList typedNumbers(const QString& line);
+
+// Six-column draw files: a row read from such a file fits when the issue is
+// 1 to 14 digits and every number is empty or one or two digits. The line
+// must have had exactly six fields.
+bool sixColumnLineFits(const QString& line);
+// The first line from startLine on (1-based, blank lines skipped as the grid
+// import skips them) that does not fit; 0 when all fit.
+int firstBadSixColumnLine(const QString& fileText, int startLine);
+
+// Two-column draw files: "yyyymmdd-nnn<TAB>12345".
+DrawRecord convertTwoColumn(const QString& issueField, const QString& drawField);
+// A converted entry can be stored when its issue is non-empty digits.
+bool twoColumnEntryFits(const DrawRecord& d);
+// The entries to append: those whose issue, as a whole number, is greater
+// than last's; every entry when there is no last issue.
+QList<DrawRecord> newerThan(const QList<DrawRecord>& entries, const std::optional<QString>& last);
+
+// ---- result pages of a day
+
+inline constexpr const char* kStartMarker = "<td  width=\"25%\" align=\"center\">中奖号码</td>";
+// The end marker of the game's page ("1" or "2"); empty for another game.
+QString endMarker(const QString& game);
+// The page's result table: from the start marker up to the end marker (both
+// first occurrences); empty when either is missing or they stand the wrong way.
+QString pageCut(const QString& page, const QString& endMarker);
+// The address of a game's result page of day (yyyymmdd) on host base.
+QString pageAddress(const QString& base, const QString& game, const QString& day);
+
+// A draw as the page lists it: the stored issue and the number text, if any
+// number line followed the issue.
+struct ScratchRow {
+  QString issue;
+  std::optional<QString> numbers;
+};
+// Reads a result table line by line: issue lines (31 or 44 characters
+// trimmed) start a row, number lines (38) give the last row its numbers.
+QList<ScratchRow> parseDayPage(const QString& text);
+// The draw a scratch row stands for, or nothing when its issue is not 11
+// digits or its numbers are not five distinct texts "01" to "11".
+std::optional<DrawRecord> fetchedDraw(const ScratchRow& row);
+
+}  // namespace history
