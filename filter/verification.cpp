@@ -1,0 +1,193 @@
+#include "filter/verification.h"
+
+#include <vector>
+
+#include "filter/flag_cache.h"
+#include "filter/grid_objects.h"
+
+namespace filter {
+
+namespace {
+
+const char* const kResultColumns[5] = {"ls_a1", "ls_a2", "ls_a3", "ls_a4", "ls_a5"};
+
+}  // namespace
+
+QList<Draw> drawsFromGrid(const rt::Grid& g) {
+  QList<Draw> out;
+  const int issue = g.columnIndex("ls_issue");
+  int nums[5];
+  for (int k = 0; k < 5; ++k) nums[k] = g.columnIndex(kResultColumns[k]);
+  out.reserve(g.rowCount());
+  for (int r = 1; r <= g.rowCount(); ++r) {
+    Draw d;
+    d.issue = g.text(r, issue);
+    for (int k = 0; k < 5; ++k) d.numbers[k] = g.text(r, nums[k]);
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+QList<VerifyRow> verifyDraws(const QList<Draw>& draws, int first,
+                             const QList<Condition>& conditions, const PlayRules& rules,
+                             HitGap hitGap) {
+  std::vector<PreparedCondition> prepared;
+  // Conditions after the fifth have no column and no part in the hit.
+  for (qsizetype j = 0; j < conditions.size() && j < 5; ++j)
+    prepared.emplace_back(conditions[j], rules.equals);
+  static const QString kHeld = QStringLiteral("0"), kFailed = QStringLiteral("1");
+  static const QString kHit = QStringLiteral("中"), kMiss = QStringLiteral("错");
+
+  FlagCache cache(rules.classify);
+  QList<VerifyRow> rows;
+  rows.reserve(draws.size());
+  qint32 gap = 0;
+  for (qsizetype i = 0; i < draws.size(); ++i) {
+    VerifyRow row;
+    row.issue = draws[i].issue;
+    if (i + 1 >= first) {
+      bool hit = true;
+      for (size_t j = 0; j < prepared.size(); ++j) {
+        const PreparedCondition& p = prepared[j];
+        const QString key = rules.drawKey(draws[i], p.position());
+        const bool held = p.holdsFor(p.count(cache.flags(key, p.groups())));
+        row.results[j] = held ? kHeld : kFailed;
+        hit = hit && held;
+      }
+      if (hit) {
+        row.verdict = kHit;
+        row.gap = hitGap == HitGap::One ? QStringLiteral("1") : QStringLiteral("0");
+        gap = 0;
+      } else {
+        row.verdict = kMiss;
+        row.gap = QString::number(++gap);
+      }
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+Verification verifyHistory(const QList<Draw>& history, const QList<Condition>& conditions,
+                           const PlayRules& rules) {
+  if (conditions.isEmpty()) return {QStringLiteral("您还没有设定任何旗鱼的条件！"), {}};
+  return {QString(), verifyDraws(history, 1, conditions, rules, HitGap::One)};
+}
+
+Verification verifyNewest(const QList<Draw>& draws, const QString& periodChoice,
+                          const QList<Condition>& conditions, const PlayRules& rules) {
+  const qint32 n = std::max<qint32>(0, toInt32(periodChoice));
+  const qsizetype r = draws.size();
+  if (r <= n) return {QStringLiteral("数据库中并没有这么多期数据可供验证"), {}};
+  if (conditions.isEmpty()) return {QStringLiteral("您还没有设定任何旗鱼的条件！"), {}};
+  return {QString(), verifyDraws(draws, int(r - n), conditions, rules, HitGap::Zero)};
+}
+
+void writeVerification(rt::Grid& dw_11, const QList<VerifyRow>& rows) {
+  rt::Grid::BulkUpdate bulk(dw_11);
+  dw_11.reset();
+  QStringList issues;
+  issues.reserve(rows.size());
+  for (const VerifyRow& v : rows) issues.push_back(v.issue);
+  dw_11.setColumn("ls_issue", issues);
+  int res[5];
+  for (int k = 0; k < 5; ++k) res[k] = dw_11.columnIndex(kResultColumns[k]);
+  const int verdict = dw_11.columnIndex("ls_a6"), gap = dw_11.columnIndex("ls_b3");
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    const int r = int(i + 1);
+    const VerifyRow& v = rows[i];
+    for (int k = 0; k < 5; ++k)
+      if (v.results[k]) dw_11.setItem(r, res[k], v.results[k]);
+    if (v.verdict) dw_11.setItem(r, verdict, v.verdict);
+    if (v.gap) dw_11.setItem(r, gap, v.gap);
+  }
+}
+
+// ---------------------------------------------------------------- statistics
+
+Statistics verificationStatistics(const QStringList& verdicts, qint64 bets, qint64 prizePerHit) {
+  Statistics s;
+  qint32 open = 0;
+  for (const QString& v : verdicts) {
+    if (v.isEmpty()) continue;
+    ++s.periods;
+    if (v == u"中") {
+      ++s.hits;
+      if (open > 0) {
+        ++s.runs[open];
+        s.longestGap = std::max(s.longestGap, open);
+        open = 0;
+      }
+    } else {
+      ++s.misses;
+      ++open;
+    }
+  }
+  s.money = bets > 0;
+  s.stake = qint64(s.periods) * bets * 2;
+  s.prize = qint64(s.hits) * prizePerHit;
+  s.profit = s.prize - s.stake;
+  return s;
+}
+
+QList<StatRow> Statistics::rows() const {
+  const QString qi = QStringLiteral(" 期"), yuan = QStringLiteral(" 元");
+  QList<StatRow> out;
+  out.push_back({QStringLiteral("总统计期数"), QString::number(periods) + qi});
+  out.push_back({QStringLiteral("中出期数"), QString::number(hits) + qi});
+  out.push_back({QStringLiteral("不中期数"), QString::number(misses) + qi});
+  if (money) {
+    out.push_back({QStringLiteral("总投入金额"), QString::number(stake) + yuan});
+    out.push_back({QStringLiteral("中奖金额"), QString::number(prize) + yuan});
+    out.push_back({QStringLiteral("赢余"), QString::number(profit) + yuan});
+  }
+  out.push_back({QString(), std::nullopt});
+  out.push_back({QStringLiteral("最大间隔"), QString::number(longestGap)});
+  for (const auto& [length, times] : runs)
+    out.push_back({QStringLiteral("间隔 ") + QString::number(length),
+                   QString::number(times) + QStringLiteral(" 次")});
+  return out;
+}
+
+qint64 prizePerHit(const QString& text) {
+  const QString t = text.trimmed();
+  bool ok = false;
+  const qint64 v = t.toLongLong(&ok);
+  if (ok) return v;
+  const double d = t.toDouble(&ok);
+  if (!ok || !(d > -9.2e18 && d < 9.2e18)) return 0;
+  return qint64(d);
+}
+
+QString statisticsHeading(bool front, bool back, qint64 bets, const QString& dataMode,
+                          const QString& frontLabel, const QString& backLabel) {
+  QString h;
+  if (front) h = frontLabel;
+  if (back) h = backLabel;
+  return h + QStringLiteral("   注数") + QString::number(bets) + QStringLiteral("  ") + dataMode;
+}
+
+void writeStatistics(rt::Grid& dw_15, const QList<StatRow>& rows) {
+  rt::Grid::BulkUpdate bulk(dw_15);
+  dw_15.reset();
+  for (const StatRow& s : rows) {
+    const int r = dw_15.insertRow(0);
+    dw_15.setItem(r, "ls_issue", s.label);
+    if (s.value) dw_15.setItem(r, "ls_a1", s.value);
+  }
+}
+
+// ---------------------------------------------------------------- export
+
+SaveDialog directTwoVerificationExport(bool front, bool back, const QString& issue) {
+  QString name;
+  if (front) name = QStringLiteral("[") + issue + QStringLiteral("期], 时时彩前二直选验证条件");
+  if (back) name = QStringLiteral("[") + issue + QStringLiteral("期], 时时彩后二组选验证条件");
+  return {QStringLiteral("旗鱼多时时彩验证条件"), name};
+}
+
+bool exportVerification(const rt::Grid& dw_11, const QString& path) {
+  return dw_11.saveAsXlsx(path, false) == 1;
+}
+
+}  // namespace filter
