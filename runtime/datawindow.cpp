@@ -153,15 +153,20 @@ int DataWindow::footerHeight() const {
 }
 
 void DataWindow::layoutFooter() {
+    // The strip takes the bottom of the control below rows and scroll bar;
+    // the frame's own margins are kept around everything. (The viewport
+    // margins are the table's own: its headers live there.)
     const int h = footerHeight();
-    setViewportMargins(0, 0, 0, h);
+    const int fw = frameWidth();
+    const QMargins want(fw, fw, fw, fw + h);
+    if (contentsMargins() != want) setContentsMargins(want);
     if (h == 0) {
         footer_->hide();
         return;
     }
-    const QRect vp = viewport()->geometry();
-    footer_->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), h);
+    footer_->setGeometry(fw, height() - fw - h, width() - 2 * fw, h);
     footer_->show();
+    footer_->raise();
     footer_->update();
 }
 
