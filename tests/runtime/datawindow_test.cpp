@@ -217,6 +217,11 @@ TEST_F(DataWindowTest, UserEditReportsItemChanged) {
 
 TEST_F(DataWindowTest, SummariesAndBulkLoads) {
     EXPECT_GT(dw.footerHeight(), 0);
+    // The strip must not push the column headers out of sight.
+    ASSERT_TRUE(dw.horizontalHeader()->isVisible());
+    EXPECT_GT(dw.horizontalHeader()->height(), 0);
+    EXPECT_GE(dw.viewport()->geometry().top(), dw.horizontalHeader()->geometry().bottom());
+    EXPECT_LE(dw.viewport()->geometry().bottom(), dw.height() - dw.footerHeight());
     EXPECT_EQ(dw.summaryText("t_4"), "3");
     EXPECT_EQ(dw.summaryText("t_2"), "1");
     EXPECT_EQ(dw.summaryText("t_3"), "总统计期");
