@@ -21,6 +21,12 @@ QList<rt::Column> drawColumns(bool listHeaders) {
           col("ls_a4", "Ls A4", 180),       col("ls_a5", "Ls A5", 180)};
 }
 
+// A cut past the end of a text is the empty text, never "no value".
+QString part(const QString& s, qsizetype pos, qsizetype n) {
+  QString out = s.mid(pos, n);
+  return out.isNull() ? QStringLiteral("") : out;
+}
+
 bool allDigits(QStringView s) {
   for (QChar c : s)
     if (c < u'0' || c > u'9') return false;
@@ -91,7 +97,7 @@ QString nextIssue(const QString& last) {
 
 QStringList typedNumbers(const QString& line) {
   QStringList out;
-  for (int pos : {0, 3, 6, 9, 12}) out << line.mid(pos, 2);
+  for (int pos : {0, 3, 6, 9, 12}) out << part(line, pos, 2);
   return out;
 }
 
@@ -117,8 +123,8 @@ DrawRecord convertTwoColumn(const QString& issueField, const QString& drawField)
   const QString issue = issueField.trimmed();
   const QString draw = drawField.trimmed();
   DrawRecord d;
-  d.issue = issue.mid(0, 8) + issue.mid(9, 3);
-  for (int p = 0; p < 5; ++p) d.numbers << draw.mid(p, 1).remove(u' ');
+  d.issue = part(issue, 0, 8) + part(issue, 9, 3);
+  for (int p = 0; p < 5; ++p) d.numbers << part(draw, p, 1).remove(u' ');
   return d;
 }
 

@@ -230,6 +230,12 @@ bool saveAndCommit(rt::Grid& buffer) {
   return false;
 }
 
+// A picker with nothing picked gives the empty text.
+QString picked(const rt::DropDownListBox* list) {
+  const QString t = list->text();
+  return t.isNull() ? QStringLiteral("") : t;
+}
+
 }  // namespace
 
 QString w_data::drawsHost() {
@@ -413,8 +419,8 @@ void w_data::cb_1_clicked() {
   const QString issue = sle_1->text();
   const QStringList numbers =
       cbx_1->checked() ? history::typedNumbers(sle_15->text())
-                       : QStringList{ddlb_1->text(), ddlb_2->text(), ddlb_3->text(),
-                                     ddlb_4->text(), ddlb_5->text()};
+                       : QStringList{picked(ddlb_1), picked(ddlb_2), picked(ddlb_3),
+                                     picked(ddlb_4), picked(ddlb_5)};
   if (numbers[0].isEmpty()) {
     rt::messageBox(kTip, QStringLiteral("请输入开奖号码后在按添加按键。"));
     return;
@@ -427,7 +433,7 @@ void w_data::cb_1_clicked() {
   dw_1->scrollToRow(row);
   dw_1->setFocus();
 
-  if (dw_1->update() == 1 && sqlca.commit() == 0) {
+  if (saveAndCommit(dw_1->grid())) {
     dw_1->retrieve();
     rt::messageBox(kTip, QStringLiteral("您已成功的添加了一条数据。"));
     dw_1->scrollToRow(dw_1->rowCount());
@@ -435,7 +441,6 @@ void w_data::cb_1_clicked() {
     return;
   }
   rt::messageBox(kTip, QStringLiteral("数据添加出现错误，请重新核对后在试。"));
-  sqlca.rollback();
   // The refused row must not ride along with the next save.
   dw_1->deleteRow(row);
 }
@@ -459,13 +464,12 @@ void w_data::cb_2_clicked() {
   for (int i = 0; i < 5; ++i) dw_1->setItem(row, i + 2, numbers[i]);
   cb_2->setEnabled(false);
 
-  if (dw_1->update() == 1 && sqlca.commit() == 0) {
+  if (saveAndCommit(dw_1->grid())) {
     chosen_ = issue;
     marlinapp::runMainOpenHandler();
     rt::messageBox(kTip, QStringLiteral("您已成功的修改了{") + issue + QStringLiteral("}这条数据。"));
     return;
   }
-  sqlca.rollback();
   // The list shows what the table holds, not the refused values.
   dw_1->retrieve();
   rt::messageBox(kTip, QStringLiteral("数据修改失败，请重新修改。"));
@@ -514,8 +518,7 @@ void w_data::cb_3_clicked() {
     rt::messageBox(kError, kImportError);
     return;
   }
-  if (dw_1->update() != 1 || sqlca.commit() != 0) {
-    sqlca.rollback();
+  if (!saveAndCommit(dw_1->grid())) {
     dw_1->retrieve();
     dw_1->scrollToRow(dw_1->rowCount());
     rt::messageBox(kError, kSaveError);
