@@ -309,7 +309,9 @@ w_data::w_data(QWidget* parent) : rt::Window(parent) {
   dw_4.setObject(history::dw_text());
 
   // The link leaves the program only for a web address.
-  const QUrl link(downloadHost() + QLatin1String(kDownloadPath));
+  QString host = downloadHost();
+  while (host.endsWith(u'/')) host.chop(1);
+  const QUrl link(host + QLatin1String(kDownloadPath));
   shl_1->setUrl(isWebAddress(link) ? link : QUrl());
 
   connect(dw_1, &rt::DataWindow::clicked, this, [this](int row, const QString&) {
