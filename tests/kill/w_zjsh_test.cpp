@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "filter/direct_two/w_zx.h"
+#include "kill/w_zjsh.h"
+#include "runtime/app_globals.h"
+#include "runtime/clipboard.h"
+#include "runtime/dialogs.h"
+#include "runtime/ini.h"
+#include "runtime/window.h"
+#include "support/game_db.h"
+#include "support/http_server.h"
+#include "support/test_env.h"
+
+namespace {
+
+const QString kTip = QStringLiteral("提示！");
+
+class KillWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    QDir::setCurrent(dir_.path());
+    dialogs = rt::installScriptedDialogs();
+    clipboard = rt::installMemoryClipboard();
+    ASSERT_TRUE(server.listen());
+    QFile f(testenv::fixture("zjsh_page.html"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    page = f.readAll();
+    rt::setProfileString("system.ini", "web", "kill", server.url("/").toString());
+    marlinapp::setGame("1");
+  }
+  void TearDown() override {
+    // Windows only: a drop-down list's popup goes with its window.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!w->parentWidget()) windows << w;
+    for (const QPointer<QWidget>& w : windows) delete w.data();
+    QApplication::processEvents();
+    testenv::disconnectGameDatabase();
+    rt::setDialogService(nullptr);
+    rt::setClipboardService(nullptr);
+    marlinapp::setGame(QString());
+    QDir::setCurrent(testenv::workDir());
+  }
+
+  void servePage(const QString& path) { server.serve(path, page, "text/html; charset=utf-8"); }
+  w_zjsh* openWindow() {
+    servePage("/shahao/jx11x5/first1_20.html");
+    return rt::openWindow<w_zjsh>();
+  }
+  QStringList boxTexts() const {
+    QStringList out;
+    for (const auto& b : dialogs->boxes) out << b.title + "|" + b.text;
+    return out;
+  }
+  static void choosePage(w_zjsh* w, int page) { w->tab_1->setCurrentIndex(page - 1); }
+  static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+  QTemporaryDir dir_{testenv::root() + "/kill-XXXXXX"};
+  rt::ScriptedDialogs* dialogs = nullptr;
+  rt::MemoryClipboard* clipboard = nullptr;
+  testenv::HttpServer server;
+  QByteArray page;
+};
+
+TEST_F(KillWindowTest, OpeningFetchesAndParsesThe20PeriodPageOfPosition1) {
+  w_zjsh* w = openWindow();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), "旗鱼11选5专家杀号");
+  EXPECT_EQ(server.requests(), QStringList({"/shahao/jx11x5/first1_20.html"}));
+  EXPECT_EQ(w->li_index, 1);
+  EXPECT_EQ(w->dw_1->rowCount(), 4);
+  EXPECT_EQ(w->dw_1->currentRow(), 4);
+  EXPECT_EQ(w->dw_1->text(4, "ls_hm"), "当前杀号");
+  EXPECT_EQ(w->sle_1->text(), "26121804");
+  EXPECT_EQ(w->sle_2->text(), "0307");
+  EXPECT_TRUE(w->cb_5->isEnabled());
+  EXPECT_TRUE(boxTexts().isEmpty());
+  // The cut of the delivered page is cached.
+  QFile cache("data/zxqh/zjsh.db");
+  ASSERT_TRUE(cache.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(cache.readAll()).startsWith("<th>统计</th>"));
+
+  // The rest as the layout gives it.
+  EXPECT_TRUE(w->cbx_1->checked());
+  EXPECT_FALSE(w->cbx_2->checked() || w->cbx_3->checked());
+  for (rt::CheckBox* b : {w->cbx_4, w->cbx_5, w->cbx_6, w->cbx_7}) EXPECT_FALSE(b->checked());
+  QStringList tolerances;
+  for (int p = 1; p <= 5; ++p) {
+    tolerances << w->toleranceField(p)->text();
+    EXPECT_TRUE(w->reduceButton(p)->isHidden());
+    EXPECT_EQ(w->reduceButton(p)->isEnabled(), p == 1);
+  }
+  EXPECT_EQ(tolerances, QStringList({"01", "01", "012", "012", "012"}));
+  EXPECT_EQ(w->dw_6->rowCount(), 0);
+  EXPECT_TRUE(w->mle_1->text().isEmpty());
+  EXPECT_TRUE(w->st_10->text().isEmpty());
+
+  // The menu's second choice brings the same window up again without a fetch.
+  EXPECT_EQ(rt::openWindow<w_zjsh>(), w);
+  EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(KillWindowTest, PageChoiceFetchesByGamePeriodsAndPosition) {
+  w_zjsh* w = openWindow();
+  marlinapp::setGame("2");
+  servePage("/shahao/11x5/first3_50.html");
+  click(w->cbx_2);
+  EXPECT_TRUE(w->cbx_2->checked());
+  EXPECT_FALSE(w->cbx_1->checked());
+  EXPECT_EQ(server.requests().size(), 1);  // a period box fetches nothing
+  choosePage(w, 3);
+  EXPECT_EQ(server.requests().last(), "/shahao/11x5/first3_50.html");
+  EXPECT_EQ(w->li_index, 3);
+  EXPECT_TRUE(w->cb_7->isEnabled());
+  EXPECT_FALSE(w->cb_6->isEnabled());
+  EXPECT_EQ(w->dw_3->rowCount(), 4);
+  EXPECT_EQ(w->dw_3->text(1, "ls_hm"), "01");
+  EXPECT_EQ(w->sle_4->text(), "0307");
+  EXPECT_EQ(w->dw_1->rowCount(), 4);  // the other pages keep theirs
+  EXPECT_EQ(w->dw_2->rowCount(), 0);
+  EXPECT_TRUE(w->sle_3->text().isEmpty());
+
+  // No period box: a notice, nothing fetched, the page still counts as chosen.
+  click(w->cbx_2);
+  EXPECT_FALSE(w->cbx_2->checked());
+  choosePage(w, 4);
+  EXPECT_EQ(w->li_index, 4);
+  EXPECT_EQ(server.requests().size(), 2);
+  EXPECT_FALSE(w->cb_8->isEnabled());
+  EXPECT_EQ(boxTexts(), QStringList({kTip + "|请选择好统计期数据在进行此项操作。"}));
+}
+
+TEST_F(KillWindowTest, AFailedOrWrongPageLeavesTheGridsAsTheyWere) {
+  w_zjsh* w = openWindow();
+  const QString failed = kTip + "|杀号数据下载失败，请检查网络连接后再试。";
+  const QString wrong = kTip + "|下载的页面中没有杀号统计数据。";
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    QString message;
+    bool fetched;
+  };
+  const Case cases[] = {
+      {"not found", [&] { server.serve("/shahao/jx11x5/first1_20.html", "gone", "text/html", 404); },
+       failed, true},
+      {"no statistics table", [&] { server.serve("/shahao/jx11x5/first1_20.html", "<html>busy</html>"); },
+       wrong, true},
+      {"page too large",
+       [&] { server.serve("/shahao/jx11x5/first1_20.html", page + QByteArray(5 * 1024 * 1024, ' ')); },
+       failed, true},
+      {"unknown game", [&] { marlinapp::setGame("3"); }, failed, false},
+  };
+  for (const Case& c : cases) {
+    // Page 1 again after a look at page 2, whose page is missing.
+    choosePage(w, 2);
+    EXPECT_EQ(w->dw_2->rowCount(), 0) << c.name;
+    dialogs->boxes.clear();
+    c.arrange();
+    const int before = int(server.requests().size());
+    choosePage(w, 1);
+    EXPECT_EQ(server.requests().size() > before, c.fetched) << c.name;
+    EXPECT_EQ(boxTexts(), QStringList({c.message})) << c.name;
+    EXPECT_EQ(w->dw_1->rowCount(), 4) << c.name;
+    EXPECT_EQ(w->sle_2->text(), "0307") << c.name;
+    servePage("/shahao/jx11x5/first1_20.html");
+    marlinapp::setGame("1");
+  }
+}
+
+TEST_F(KillWindowTest, PlayTypeBoxesRegenerateAndSetTheRows) {
+  w_zjsh* w = openWindow();
+  click(w->cbx_6);
+  EXPECT_EQ(w->dw_6->rowCount(), 990);
+  EXPECT_EQ(w->dw_6->text(990, "ls_issue"), "11,10,09");
+  auto enabled = [&] {
+    QString s;
+    for (int p = 1; p <= 5; ++p)
+      s += QString(w->killField(p)->isEnabled() && w->toleranceField(p)->isEnabled() ? "E" : "-") +
+           (w->reduceButton(p)->isVisible() ? "V" : "h");
+    return s;
+  };
+  w->show();
+  EXPECT_EQ(enabled(), "EVEVEV-h-h");
+  click(w->cbx_7);
+  EXPECT_FALSE(w->cbx_6->checked());
+  EXPECT_EQ(enabled(), "-h-hEVEVEV");
+  click(w->cbx_5);
+  EXPECT_EQ(w->dw_6->rowCount(), 110);
+  EXPECT_EQ(enabled(), "-h-h-hEVEV");
+  click(w->cbx_4);
+  EXPECT_EQ(enabled(), "EVEV-h-h-h");
+  EXPECT_FALSE(w->cbx_5->checked());
+  // Unticking changes nothing else.
+  click(w->cb_5);
+  ASSERT_EQ(w->st_10->text(), "110");
+  click(w->cbx_4);
+  EXPECT_FALSE(w->cbx_4->checked());
+  EXPECT_EQ(enabled(), "EVEV-h-h-h");
+  EXPECT_EQ(w->dw_7->rowCount(), 110);
+  // Ticking again starts a new list; the count stays as the last press left it.
+  click(w->cbx_4);
+  EXPECT_EQ(w->dw_7->rowCount(), 0);
+  EXPECT_TRUE(w->mle_1->text().isEmpty());
+  EXPECT_EQ(w->st_10->text(), "110");
+}
+
+TEST_F(KillWindowTest, ReductionsChainAcrossPositions) {
+  w_zjsh* w = openWindow();
+  w->show();
+  // Before any list.
+  w->cb_5_clicked();
+  EXPECT_EQ(boxTexts(), QStringList({kTip + "|请先设定好“选二或选三注数后在进行此项操作。”"}));
+  EXPECT_EQ(w->st_10->text(), "0");
+  dialogs->boxes.clear();
+
+  click(w->cbx_4);
+  w->em_1->setText("0");
+  click(w->cb_5);  // first numbers 03 and 07 struck
+  EXPECT_EQ(w->st_10->text(), "90");
+  EXPECT_EQ(w->dw_7->rowCount(), 90);
+  EXPECT_EQ(w->dw_7->text(1, "ls_issue"), "01,02");
+
+  servePage("/shahao/jx11x5/first2_20.html");
+  choosePage(w, 2);
+  ASSERT_EQ(w->sle_3->text(), "0307");
+  w->em_2->setText("");  // an empty tolerance lets only items without a hit pass
+  click(w->cb_6);
+  EXPECT_EQ(w->st_10->text(), "72");
+  EXPECT_EQ(w->dw_6->rowCount(), 110);
+  const QStringList kept = w->dw_7->grid().column("ls_issue");
+  EXPECT_EQ(w->mle_1->text(), zjsh::listText(kept).replace("\r\n", "\n"));
+  for (const QString& item : kept) {
+    EXPECT_FALSE(item.startsWith("03") || item.startsWith("07")) << item;
+    EXPECT_FALSE(item.endsWith("03") || item.endsWith("07")) << item;
+  }
+
+  // No kill numbers on the further pass: a notice, nothing changes.
+  w->sle_3->setText("");
+  click(w->cb_6);
+  EXPECT_EQ(boxTexts(), QStringList({kTip + "|当前没有任何可以缩水的条件号码。"}));
+  EXPECT_EQ(w->st_10->text(), "72");
+
+  // Emptying the text by hand starts again from the full list.
+  w->mle_1->setText("");
+  w->sle_3->setText("05");
+  w->em_2->setText("1");
+  click(w->cb_6);
+  EXPECT_EQ(w->st_10->text(), "10");
+}
+
+TEST_F(KillWindowTest, KillFieldsTakeTenCharactersAndTolerancesDigitsOnly) {
+  w_zjsh* w = openWindow();
+  w->show();
+  w->sle_5->clear();
+  QTest::keyClicks(w->sle_5, "030507091104");
+  EXPECT_EQ(w->sle_5->text(), "0305070911");
+  w->em_3->clear();
+  QTest::keyClicks(w->em_3, "1a2345678");
+  EXPECT_EQ(w->em_3->text(), "12345");
+}
+
+TEST_F(KillWindowTest, CopyPutsTheListTextOnTheClipboard) {
+  w_zjsh* w = openWindow();
+  w->show();
+  click(w->cbx_4);
+  click(w->cb_10);
+  EXPECT_EQ(boxTexts(), QStringList({kTip + "|当前没有任何号码可复制。"}));
+  EXPECT_TRUE(clipboard->value.isEmpty());
+  dialogs->boxes.clear();
+  w->sle_2->setText("0102");
+  w->em_1->setText("1");
+  click(w->cb_5);
+  ASSERT_EQ(w->st_10->text(), "20");
+  click(w->cb_10);
+  EXPECT_EQ(boxTexts(), QStringList({kTip + "|号码已成功复制到了剪切板！"}));
+  EXPECT_EQ(clipboard->value, zjsh::listText(w->dw_7->grid().column("ls_issue")));
+  EXPECT_TRUE(clipboard->value.startsWith("01,02\r\n01,03\r\n"));
+  // Blanks are text too.
+  w->mle_1->setText("  ");
+  click(w->cb_10);
+  EXPECT_EQ(clipboard->value, "  ");
+}
+
+TEST_F(KillWindowTest, HandOffReplacesTheDirectTwoWindowsNumberList) {
+  ASSERT_TRUE(testenv::connectGameDatabase("1"));
+  ASSERT_TRUE(testenv::insertDraws(testenv::syntheticDraws(40)));
+  w_zjsh* w = openWindow();
+  w->show();
+  click(w->cbx_4);
+  click(w->cb_11);
+  EXPECT_EQ(boxTexts(), QStringList({kTip + "|当前没有任何注数可以添加到旗鱼选号。"}));
+  EXPECT_EQ(rt::windowVar<w_zx>(), nullptr);
+  dialogs->boxes.clear();
+
+  // An open w_zx with a longer list of its own, in another mode and position.
+  w_zx* zx = rt::openWindow<w_zx>();
+  ASSERT_TRUE(zx);
+  zx->dw_10->grid().setColumn("ls_issue", zjsh::orderedPairs());
+
+  w->em_1->setText("1");
+  click(w->cb_5);  // items beginning with 03 or 07
+  ASSERT_EQ(w->dw_7->rowCount(), 20);
+  click(w->cb_11);
+  EXPECT_EQ(rt::windowVar<w_zx>(), zx);
+  EXPECT_EQ(zx->ddlb_1->text(), "数据A");
+  EXPECT_TRUE(zx->cbx_1->checked());
+  EXPECT_FALSE(zx->cbx_2->checked());
+  EXPECT_EQ(zx->dw_10->grid().column("ls_issue"), w->dw_7->grid().column("ls_issue"));
+
+  click(w->cbx_5);
+  w->sle_6->setText("11");
+  servePage("/shahao/jx11x5/first5_20.html");
+  choosePage(w, 5);  // the page overwrites the typed kill numbers
+  ASSERT_EQ(w->sle_6->text(), "0307");
+  w->em_5->setText("1");
+  click(w->cb_9);
+  ASSERT_EQ(w->dw_7->rowCount(), 20);
+  click(w->cb_11);
+  EXPECT_TRUE(zx->cbx_2->checked());
+  EXPECT_FALSE(zx->cbx_1->checked());
+  EXPECT_EQ(zx->dw_10->grid().column("ls_issue"), w->dw_7->grid().column("ls_issue"));
+  EXPECT_TRUE(zx->dw_10->text(1, "ls_issue").endsWith(",03"));
+  EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join("\n").toStdString();
+}
+
+}  // namespace
