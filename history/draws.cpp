@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace history {
 
 namespace {
@@ -129,7 +131,9 @@ DrawRecord convertTwoColumn(const QString& issueField, const QString& drawField)
 }
 
 bool twoColumnEntryFits(const DrawRecord& d) {
-  return !d.issue.isEmpty() && allDigits(d.issue);
+  const bool someNumber =
+      std::any_of(d.numbers.begin(), d.numbers.end(), [](const QString& n) { return !n.isEmpty(); });
+  return !d.issue.isEmpty() && allDigits(d.issue) && someNumber;
 }
 
 QList<DrawRecord> newerThan(const QList<DrawRecord>& entries, const std::optional<QString>& last) {

@@ -45,7 +45,8 @@ int firstBadSixColumnLine(const QString& fileText, int startLine);
 
 // Two-column draw files: "yyyymmdd-nnn<TAB>12345".
 DrawRecord convertTwoColumn(const QString& issueField, const QString& drawField);
-// A converted entry can be stored when its issue is non-empty digits.
+// A converted entry can be stored when its issue is non-empty digits and its
+// draw field held at least one number.
 bool twoColumnEntryFits(const DrawRecord& d);
 // The entries to append: those whose issue, as a whole number, is greater
 // than last's; every entry when there is no last issue.

@@ -39,9 +39,10 @@ TEST(Draws, TwoColumnLinesConvertByPosition) {
       {"20140822-0015", "", {"20140822001", {"", "", "", "", ""}}},
   };
   for (const Case& c : cases) EXPECT_EQ(history::convertTwoColumn(c.issue, c.draw), c.want) << c.issue;
-  EXPECT_TRUE(history::twoColumnEntryFits({"20140822001", {}}));
-  EXPECT_FALSE(history::twoColumnEntryFits({"", {}}));
-  EXPECT_FALSE(history::twoColumnEntryFits({"2014中文", {}}));
+  EXPECT_TRUE(history::twoColumnEntryFits({"20140822001", {"", "", "3", "", ""}}));
+  EXPECT_FALSE(history::twoColumnEntryFits({"20140822001", {"", "", "", "", ""}}));
+  EXPECT_FALSE(history::twoColumnEntryFits({"", {"1", "2", "3", "4", "5"}}));
+  EXPECT_FALSE(history::twoColumnEntryFits({"2014中文", {"1", "2", "3", "4", "5"}}));
 }
 
 TEST(Draws, AppendingKeepsOnlyIssuesAboveTheLast) {
