@@ -1,6 +1,7 @@
 #include "filter/patterns.h"
 
-#include <memory>
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "filter/grid_objects.h"
@@ -12,49 +13,83 @@ namespace {
 constexpr const char* kGroupLetters[5] = {"A", "B", "C", "D", "E"};
 
 int catIndex(const rt::Grid& g, int k) { return g.columnIndex(kCategoryColumns[k]); }
+
+// Cells of a small number hold a static text: a table of thousands of rows
+// then neither allocates nor counts references per flag.
+QString smallNumber(int n) {
+  static const QString texts[16] = {
+      QStringLiteral("0"),  QStringLiteral("1"),  QStringLiteral("2"),  QStringLiteral("3"),
+      QStringLiteral("4"),  QStringLiteral("5"),  QStringLiteral("6"),  QStringLiteral("7"),
+      QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"),
+      QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("15")};
+  return n >= 0 && n < 16 ? texts[n] : QString::number(n);
+}
+
+QString flagCell(const QString& flags, int k) {
+  if (k >= flags.size()) return QString();
+  const QChar c = flags.at(k);
+  if (c >= u'0' && c <= u'9') return smallNumber(c.unicode() - u'0');
+  return QString(c);
+}
+
+// The cell read as a whole number, as the platform's conversion reads it
+// (blanks allowed, anything else 0).
+int cellValue(const rt::Cell& c) {
+  if (!c || c->isEmpty()) return 0;
+  if (c->size() == 1) {
+    const QChar ch = c->at(0);
+    return ch >= u'0' && ch <= u'9' ? ch.unicode() - u'0' : 0;
+  }
+  return c->trimmed().toShort();
+}
 }  // namespace
 
 void buildPatternTables(const rt::Grid& history, const DrawItemFn& itemOf,
                         const ClassifyFn& classify, const std::array<rt::Grid*, 5>& tables) {
-  for (rt::Grid* t : tables) t->reset();
   const int n = history.rowCount();
-  if (n <= 0) return;
   const int issueCol = history.columnIndex("ls_issue");
 
   // Rows are made whole and appended: the tables are in-memory results, and
-  // a cell-by-cell fill of thousands of draws would signal every write.
+  // a cell-by-cell fill of thousands of draws would signal every write. The
+  // new rows exist before the old ones go, so the memory of a rebuild is
+  // taken from the rows it replaces rather than fresh from the system.
   struct Layout {
     int width, issue, cats[14];
   };
   std::array<Layout, 5> lay;
+  std::array<std::vector<std::vector<rt::Cell>>, 5> made;
   for (int p = 0; p < 5; ++p) {
     lay[p].width = tables[p]->columnCount();
     lay[p].issue = tables[p]->columnIndex("ls_issue") - 1;
     for (int k = 0; k < 14; ++k) lay[p].cats[k] = catIndex(*tables[p], k) - 1;
+    made[p].reserve(std::max(0, n));
   }
-  std::vector<std::unique_ptr<rt::Grid::BulkUpdate>> bulks;
-  for (rt::Grid* t : tables) bulks.push_back(std::make_unique<rt::Grid::BulkUpdate>(*t));
-
   for (int r = 1; r <= n; ++r) {
     const rt::Cell issue = history.item(r, issueCol);
     const QString item = itemOf(history, r);
     for (int p = 0; p < 5; ++p) {
       const QString flags = classify(item, kGroupLetters[p]);
-      std::vector<rt::Cell> cells(lay[p].width);
+      std::vector<rt::Cell>& cells = made[p].emplace_back(lay[p].width);
       if (lay[p].issue >= 0) cells[lay[p].issue] = issue;
       for (int k = 0; k < 14; ++k)
-        if (lay[p].cats[k] >= 0) cells[lay[p].cats[k]] = flags.mid(k, 1);
-      tables[p]->appendRetrievedRow(std::move(cells));
+        if (lay[p].cats[k] >= 0) cells[lay[p].cats[k]] = flagCell(flags, k);
     }
+  }
+  for (int p = 0; p < 5; ++p) {
+    rt::Grid::BulkUpdate bulk(*tables[p]);
+    tables[p]->reset();
+    for (std::vector<rt::Cell>& cells : made[p]) tables[p]->appendRetrievedRow(std::move(cells));
   }
 }
 
 bool mergePatternTables(const std::array<const rt::Grid*, 5>& tables,
                         const std::array<bool, 5>& ticked, rt::Grid& out) {
-  out.reset();
   const rt::Grid& first = *tables[0];
   const int n = first.rowCount();
-  if (n <= 0) return false;
+  if (n <= 0) {
+    out.reset();
+    return false;
+  }
   const int width = out.columnCount();
   const int outIssue = out.columnIndex("ls_issue") - 1;
   const int inIssue = first.columnIndex("ls_issue");
@@ -63,20 +98,23 @@ bool mergePatternTables(const std::array<const rt::Grid*, 5>& tables,
     outCat[k] = catIndex(out, k) - 1;
     for (int p = 0; p < 5; ++p) inCat[p][k] = catIndex(*tables[p], k);
   }
-  rt::Grid::BulkUpdate bulk(out);
+  std::vector<std::vector<rt::Cell>> made;
+  made.reserve(n);
   for (int r = 1; r <= n; ++r) {
     int sums[14] = {};
     for (int p = 0; p < 5; ++p) {
       if (!ticked[p]) continue;
       const rt::Grid& t = *tables[p];
-      for (int k = 0; k < 14; ++k) sums[k] += t.text(r, inCat[p][k]).trimmed().toShort();
+      for (int k = 0; k < 14; ++k) sums[k] += cellValue(t.item(r, inCat[p][k]));
     }
-    std::vector<rt::Cell> cells(width);
+    std::vector<rt::Cell>& cells = made.emplace_back(width);
     if (outIssue >= 0) cells[outIssue] = first.item(r, inIssue);
     for (int k = 0; k < 14; ++k)
-      if (outCat[k] >= 0) cells[outCat[k]] = QString::number(sums[k]);
-    out.appendRetrievedRow(std::move(cells));
+      if (outCat[k] >= 0) cells[outCat[k]] = smallNumber(sums[k]);
   }
+  rt::Grid::BulkUpdate bulk(out);
+  out.reset();
+  for (std::vector<rt::Cell>& cells : made) out.appendRetrievedRow(std::move(cells));
   return true;
 }
 
