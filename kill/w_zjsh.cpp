@@ -339,9 +339,11 @@ void w_zjsh::cb_2_clicked() {
     rt::messageBox(kTip, failed);
     return;
   }
-  const rt::FetchResult r = rt::fetchUrl(url, 15000, this);
-  constexpr qsizetype kMaxPageBytes = 4 * 1024 * 1024;
-  if (!r.ok || r.body.size() > kMaxPageBytes) {
+  // A statistics page is some tens of kilobytes; anything far larger is
+  // no such page.
+  constexpr qint64 kMaxPageBytes = 4 * 1024 * 1024;
+  const rt::FetchResult r = rt::fetchUrl(url, 15000, this, kMaxPageBytes);
+  if (!r.ok) {
     rt::messageBox(kTip, failed);
     return;
   }

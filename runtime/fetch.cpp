@@ -103,7 +103,7 @@ QString decodePage(const QByteArray& body, const QByteArray& contentType) {
   return QStringDecoder("GB18030").decode(data);
 }
 
-FetchResult fetchUrl(const QUrl& url, int timeoutMs, QWidget* blockInput) {
+FetchResult fetchUrl(const QUrl& url, int timeoutMs, QWidget* blockInput, qint64 maxBytes) {
   FetchResult r;
   if (!url.isValid() || url.scheme().isEmpty()) {
     r.error = QStringLiteral("Invalid URL: %1").arg(url.toString());
@@ -127,9 +127,23 @@ FetchResult fetchUrl(const QUrl& url, int timeoutMs, QWidget* blockInput) {
     timedOut = true;
     loop.quit();
   });
+  bool tooLarge = false;
+  if (maxBytes > 0)
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
+      if (received <= maxBytes || tooLarge) return;
+      tooLarge = true;
+      loop.quit();
+    });
   timer.start(timeoutMs > 0 ? timeoutMs : 15000);
   if (!reply->isFinished()) loop.exec();
   timer.stop();
+
+  if (tooLarge) {
+    reply->abort();
+    r.error = QStringLiteral("Reply larger than %1 bytes").arg(maxBytes);
+    delete reply;
+    return r;
+  }
 
   if (timedOut && !reply->isFinished()) {
     reply->abort();

@@ -18,8 +18,10 @@ struct FetchResult {
 };
 
 // Fetches url and waits for it. While it waits, user input to blockInput (and
-// its children) is ignored; other events keep being processed.
-FetchResult fetchUrl(const QUrl& url, int timeoutMs = 15000, QWidget* blockInput = nullptr);
+// its children) is ignored; other events keep being processed. A reply
+// growing past maxBytes (0 = no limit) is cut off and fails with no body.
+FetchResult fetchUrl(const QUrl& url, int timeoutMs = 15000, QWidget* blockInput = nullptr,
+                     qint64 maxBytes = 0);
 
 // The text of a page: the charset from the Content-Type header, else from a
 // <meta> tag; GB2312/GBK labels read as GB18030 (their superset); without a

@@ -68,6 +68,17 @@ TEST_F(FetchTest, SlowReplyTimesOut) {
   EXPECT_FALSE(r.error.isEmpty());
 }
 
+TEST_F(FetchTest, ReplyPastTheSizeLimitFails) {
+  server.serve("/big", QByteArray(200000, 'x'));
+  const auto big = rt::fetchUrl(server.url("/big"), 5000, nullptr, 100000);
+  EXPECT_FALSE(big.ok);
+  EXPECT_TRUE(big.body.isEmpty());
+  EXPECT_FALSE(big.error.isEmpty());
+  const auto fits = rt::fetchUrl(server.url("/big"), 5000, nullptr, 200000);
+  EXPECT_TRUE(fits.ok);
+  EXPECT_EQ(fits.body.size(), 200000);
+}
+
 TEST(Fetch, UnreachableServerFails) {
   quint16 port = 0;
   {
