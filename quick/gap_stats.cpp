@@ -18,24 +18,30 @@ int cellValue(const QString& text) {
   return v;
 }
 
-std::vector<GapStats> valueGaps(const QStringList& column, int values) {
-  // One pass over the rows: the gap of every value grows until the value
-  // is hit.
+std::vector<GapStats> valueGaps(const std::vector<int>& column, int values) {
+  // Only the value a row holds changes at that row: the gap ending there is
+  // the distance to the value's previous hit (or to the first row).
   std::vector<GapStats> s(static_cast<size_t>(values));
-  for (const QString& text : column) {
-    const int v = cellValue(text);
-    for (int j = 0; j < values; ++j) {
-      GapStats& g = s[size_t(j)];
-      if (j == v) {
-        ++g.hits;
-        if (g.longest < g.current) g.longest = g.current;
-        g.current = 0;
-      } else {
-        ++g.current;
-      }
-    }
+  std::vector<int> lastHit(static_cast<size_t>(values), -1);
+  const int n = int(column.size());
+  for (int i = 0; i < n; ++i) {
+    const int v = column[size_t(i)];
+    if (v < 0 || v >= values) continue;
+    GapStats& g = s[size_t(v)];
+    const int gap = i - lastHit[size_t(v)] - 1;
+    ++g.hits;
+    if (g.longest < gap) g.longest = gap;
+    lastHit[size_t(v)] = i;
   }
+  for (int j = 0; j < values; ++j) s[size_t(j)].current = n - 1 - lastHit[size_t(j)];
   return s;
+}
+
+std::vector<GapStats> valueGaps(const QStringList& column, int values) {
+  std::vector<int> v;
+  v.reserve(size_t(column.size()));
+  for (const QString& t : column) v.push_back(cellValue(t));
+  return valueGaps(v, values);
 }
 
 QString statCell(const GapStats& s) {
@@ -43,15 +49,18 @@ QString statCell(const GapStats& s) {
          QString::number(s.current);
 }
 
-std::array<QStringList, 19> patternColumns(const rt::Grid& rows) {
-  std::array<QStringList, 19> cols;
-  if (rows.rowCount() > 0)
-    for (int k = 0; k < 19; ++k) cols[size_t(k)] = rows.column(QStringLiteral("a%1").arg(k + 1));
+PatternColumns patternColumns(const rt::Grid& rows) {
+  // One pass over the rows rather than one per column: a row's cells lie together.
+  PatternColumns cols;
+  const int n = rows.rowCount(), cA1 = rows.columnIndex("a1");
+  if (n == 0 || cA1 == 0) return cols;
+  for (std::vector<int>& c : cols) c.reserve(size_t(n));
+  for (int r = 1; r <= n; ++r)
+    for (int k = 0; k < 19; ++k) cols[size_t(k)].push_back(cellValue(rows.text(r, cA1 + k)));
   return cols;
 }
 
-void fillStatistics(rt::Grid& stats, const std::array<QStringList, 19>& columns,
-                    const QString& choice) {
+void fillStatistics(rt::Grid& stats, const PatternColumns& columns, const QString& choice) {
   rt::Grid::BulkUpdate bulk(stats);
   stats.reset();
   for (int k = 0; k < 19; ++k) {

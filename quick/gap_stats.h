@@ -42,21 +42,24 @@ GapStats countGaps(int rows, IsHit hit) {
 // other text (empty, other characters): such a row holds no value.
 int cellValue(const QString& text);
 
-// Statistics of the values 0 .. values-1 over one column list.
+// Statistics of the values 0 .. values-1 over one column, oldest row first;
+// a row holding another value (or -1, none) is a miss for every value.
+std::vector<GapStats> valueGaps(const std::vector<int>& column, int values);
 std::vector<GapStats> valueGaps(const QStringList& column, int values);
 
 // "hits┌longest└current", e.g. 12┌7└0.
 QString statCell(const GapStats& s);
 
-// Rebuilds a grid of the statistics layout from the columns a1..a19 of a
-// raw-row grid (each a whole column list): 19 rows, "A".."N" with the
-// values 0 to 4, then "ABC", "DEF", "GHI", "JKL", "LMN" with the values 0
-// to 14; choice (the ticked group digits) in the first column of every row.
-void fillStatistics(rt::Grid& stats, const std::array<QStringList, 19>& columns,
-                    const QString& choice);
+// The values (cellValue) of the columns a1..a19 of a grid of the raw-row
+// layout, each column in row order.
+using PatternColumns = std::array<std::vector<int>, 19>;
+PatternColumns patternColumns(const rt::Grid& rows);
 
-// The columns a1..a19 of a grid of the raw-row layout, each read whole.
-std::array<QStringList, 19> patternColumns(const rt::Grid& rows);
+// Rebuilds a grid of the statistics layout from the columns a1..a19 of raw
+// rows: 19 rows, "A".."N" with the values 0 to 4, then "ABC", "DEF", "GHI",
+// "JKL", "LMN" with the values 0 to 14; choice (the ticked group digits) in
+// the first column of every row.
+void fillStatistics(rt::Grid& stats, const PatternColumns& columns, const QString& choice);
 
 // Labels of the nineteen statistics rows.
 extern const char* const kStatLabels[19];

@@ -38,30 +38,35 @@ const QString& twoDigits(int v) {
 }
 
 // Decimal texts of the small numbers a raw row holds, shared, not rebuilt.
-const QString& smallNumber(int v) {
-  static const std::array<QString, 71> texts = [] {
-    std::array<QString, 71> t;
-    for (int i = 0; i <= 70; ++i) t[size_t(i)] = QString::number(i);
-    return t;
-  }();
-  return v >= 0 && v <= 70 ? texts[size_t(v)] : texts[0];
-}
+const std::array<QString, 71> kSmallNumbers = [] {
+  std::array<QString, 71> t;
+  for (int i = 0; i <= 70; ++i) t[size_t(i)] = QString::number(i);
+  return t;
+}();
+
+inline const QString& smallNumber(int v) { return kSmallNumbers[size_t(v)]; }
 
 // The play type's numbers (values 1..11, in item order); empty when one is
 // invalid or the code is none.
-int itemValues(int code, const DrawNumbers& d, std::array<int, 3>& out) {
+// number(k) gives the k-th drawn number (0-based).
+template <class Number>
+int itemValuesOf(int code, Number number, std::array<int, 3>& out) {
   static constexpr int kPick[kPlayTypes + 1][3] = {
       {-1, -1, -1}, {0, 1, -1}, {3, 4, -1}, {0, 2, -1}, {2, 4, -1},
       {0, 1, -1},   {3, 4, -1}, {0, 1, 2},  {2, 3, 4}};
   if (code < 1 || code > kPlayTypes) return 0;
   int n = 0;
   for (int k = 0; k < 3 && kPick[code][k] >= 0; ++k) {
-    const int v = numberValue(d[size_t(kPick[code][k])]);
+    const int v = numberValue(number(kPick[code][k]));
     if (v == 0) return 0;
     out[size_t(n++)] = v;
   }
   if (code >= 5) std::sort(out.begin(), out.begin() + n);
   return n;
+}
+
+int itemValues(int code, const DrawNumbers& d, std::array<int, 3>& out) {
+  return itemValuesOf(code, [&d](int k) -> const QString& { return d[size_t(k)]; }, out);
 }
 
 std::int64_t valueOfNumbers(const std::array<int, 3>& v, int n) {
@@ -163,50 +168,60 @@ RawRow rawRow(const QString& item, const Groups& g) {
   return rowFrom(CountCache(g).countsOf(item), wholeNumber(item));
 }
 
-RawColumns buildRawColumns(const std::array<QStringList, 5>& numbers, int code, const Groups& g) {
-  RawColumns out;
+RawRows buildRawRows(const std::array<QStringList, 5>& numbers, int code, const Groups& g) {
+  RawRows out;
+  out.digits = groupDigits(g);
   const int n = int(numbers[0].size());
-  const QString digits = groupDigits(g);
-  out.hm.reserve(n);
-  for (QStringList& col : out.a) col.reserve(n);
-  out.a21.reserve(n);
+  out.rows.reserve(size_t(n));
   CountCache cache(g);
-  DrawNumbers d;
+  const QString none;
   std::array<int, 3> v{};
   for (int i = 0; i < n; ++i) {
-    for (int k = 0; k < 5; ++k) d[size_t(k)] = i < numbers[size_t(k)].size() ? numbers[size_t(k)][i] : QString();
-    const int m = itemValues(code, d, v);
-    const RawRow r = m ? rowFrom(cache.counts(v[0], v[1]), valueOfNumbers(v, m))
-                       : rowFrom(cache.counts(0, 0), 0);
-    out.hm.append(digits);
-    for (int k = 0; k < 14; ++k) out.a[size_t(k)].append(smallNumber(r.counts[size_t(k)]));
-    for (int s = 0; s < 5; ++s) out.a[size_t(14 + s)].append(smallNumber(r.sums[size_t(s)]));
-    out.a21.append(r.total <= 70 ? smallNumber(int(r.total)) : QString::number(r.total));
+    const auto number = [&](int k) -> const QString& {
+      const QStringList& col = numbers[size_t(k)];
+      return i < col.size() ? col[i] : none;
+    };
+    const int m = itemValuesOf(code, number, v);
+    out.rows.push_back(m ? rowFrom(cache.counts(v[0], v[1]), valueOfNumbers(v, m))
+                         : rowFrom(cache.counts(0, 0), 0));
   }
   return out;
 }
 
 namespace {
-QString rawColumnName(int k) { return QStringLiteral("a%1").arg(k + 1); }
-}  // namespace
 
-void writeRawColumns(rt::Grid& grid, const RawColumns& cols) {
-  rt::Grid::BulkUpdate bulk(grid);
-  grid.setColumn("ls_hm", cols.hm);
-  for (int k = 0; k < 19; ++k) grid.setColumn(rawColumnName(k), cols.a[size_t(k)]);
-  grid.setColumn("a21", cols.a21);
+// Sets the values of raw row r into grid row `row`; columns from ls_hm on.
+void setRawRow(rt::Grid& grid, int row, int cHm, int cA1, int cTotal, const QString& digits,
+               const RawRow& r) {
+  grid.setItem(row, cHm, digits);
+  for (int k = 0; k < 14; ++k) grid.setItem(row, cA1 + k, smallNumber(r.counts[size_t(k)]));
+  for (int s = 0; s < 5; ++s) grid.setItem(row, cA1 + 14 + s, smallNumber(r.sums[size_t(s)]));
+  grid.setItem(row, cTotal, r.total <= 70 && r.total >= 0 ? smallNumber(int(r.total))
+                                                          : QString::number(r.total));
 }
 
-void appendRawRows(rt::Grid& grid, const QStringList& issues, const RawColumns& cols) {
+}  // namespace
+
+void writeRawRows(rt::Grid& grid, const RawRows& rows) {
+  // Row by row: each row's cells lie together, so this keeps to the cache.
+  rt::Grid::BulkUpdate bulk(grid);
+  const int cHm = grid.columnIndex("ls_hm"), cA1 = grid.columnIndex("a1"),
+            cTotal = grid.columnIndex("a21");
+  for (int i = 0; i < rows.size(); ++i) {
+    const int row = i + 1;
+    if (row > grid.rowCount()) grid.insertRow(0);
+    setRawRow(grid, row, cHm, cA1, cTotal, rows.digits, rows.rows[size_t(i)]);
+  }
+}
+
+void appendRawRows(rt::Grid& grid, const QStringList& issues, const RawRows& rows) {
   rt::Grid::BulkUpdate bulk(grid);
   const int cIssue = grid.columnIndex("ls_issue"), cHm = grid.columnIndex("ls_hm"),
             cTotal = grid.columnIndex("a21"), cA1 = grid.columnIndex("a1");
-  for (int i = 0; i < cols.size(); ++i) {
+  for (int i = 0; i < rows.size(); ++i) {
     const int row = grid.insertRow(0);
     grid.setItem(row, cIssue, i < issues.size() ? issues[i] : QString());
-    grid.setItem(row, cHm, cols.hm[i]);
-    for (int k = 0; k < 19; ++k) grid.setItem(row, cA1 + k, cols.a[size_t(k)][i]);
-    grid.setItem(row, cTotal, cols.a21[i]);
+    setRawRow(grid, row, cHm, cA1, cTotal, rows.digits, rows.rows[size_t(i)]);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace rt {
 class Grid;
@@ -53,24 +54,24 @@ struct RawRow {
 };
 RawRow rawRow(const QString& item, const Groups& g);
 
-// Whole columns of raw rows, row k of every list belonging to draw k.
-struct RawColumns {
-  QStringList hm;                       // ls_hm: the group digits
-  std::array<QStringList, 19> a;        // a1..a19
-  QStringList a21;                      // the row totals
-  int size() const { return int(hm.size()); }
+// Raw rows of a run: row k belongs to draw k.
+struct RawRows {
+  QString digits;  // ls_hm of every row: the ticked group digits
+  std::vector<RawRow> rows;
+  int size() const { return int(rows.size()); }
 };
 
 // Raw rows for the draws given as the five number columns of a history
 // grid (ls_a1..ls_a5, element k = draw k).
-RawColumns buildRawColumns(const std::array<QStringList, 5>& numbers, int code, const Groups& g);
+RawRows buildRawRows(const std::array<QStringList, 5>& numbers, int code, const Groups& g);
 
-// Writes the columns into rows 1.. of a grid of the raw-row layout, each
-// column in one operation (a20 and ls_issue untouched).
-void writeRawColumns(rt::Grid& grid, const RawColumns& cols);
+// Writes ls_hm, a1..a19 and a21 of rows 1.. of a grid of the raw-row
+// layout, appending rows where the grid has fewer (ls_issue and a20 are
+// left as they are). Numbers as plain decimal text.
+void writeRawRows(rt::Grid& grid, const RawRows& rows);
 
 // Appends one raw row per draw (issues as given) at the end of grid.
-void appendRawRows(rt::Grid& grid, const QStringList& issues, const RawColumns& cols);
+void appendRawRows(rt::Grid& grid, const QStringList& issues, const RawRows& rows);
 
 // The 0-based indexes of the history rows whose issue (trimmed, read as a
 // whole number) is greater than the baseline issue (same rule; a missing or

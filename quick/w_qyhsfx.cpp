@@ -300,9 +300,9 @@ void w_qyhsfx::cb_2_clicked() {
   dw_2->grid().reset();
   cb_1_clicked();
   if (dw_1->rowCount() == 0) return;
-  const quick::RawColumns rows = quick::buildRawColumns(
+  const quick::RawRows rows = quick::buildRawRows(
       numberColumns(dw_1->grid()), quick::playTypeCode(ddlb_2->text().trimmed()), groups());
-  quick::writeRawColumns(dw_2->grid(), rows);
+  quick::writeRawRows(dw_2->grid(), rows);
   enableFollowUps(dw_2->rowCount() > 0);
   cb_13->setEnabled(true);
 }
@@ -341,7 +341,7 @@ void w_qyhsfx::cb_13_clicked() {
     newIssues << issues[i];
     for (int k = 0; k < 5; ++k) newNumbers[size_t(k)] << numbers[size_t(k)].value(i);
   }
-  const quick::RawColumns rows = quick::buildRawColumns(
+  const quick::RawRows rows = quick::buildRawRows(
       newNumbers, quick::playTypeCode(ddlb_2->text().trimmed()), groups());
   quick::appendRawRows(raw, newIssues, rows);
   enableFollowUps(raw.rowCount() > 0);

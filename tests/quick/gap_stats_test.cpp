@@ -53,10 +53,10 @@ TEST(QuickGapStats, CountersAreNotSixteenBit) {
 
 TEST(QuickStatistics, NineteenRowsWithLabelsAndShownValues) {
   // Four rows, oldest first: A holds 1,0,1,5; ABC 15,0,3,3; others 0.
-  std::array<QStringList, 19> cols;
-  for (QStringList& c : cols) c = QStringList{"0", "0", "0", "0"};
-  cols[0] = {"1", "0", "1", "5"};
-  cols[14] = {"15", "0", "3", "3"};
+  quick::PatternColumns cols;
+  for (std::vector<int>& c : cols) c = {0, 0, 0, 0};
+  cols[0] = {1, 0, 1, 5};
+  cols[14] = {15, 0, 3, 3};
   rt::Grid g(quick::dw_qyhsfx_tj().columns);
   g.insertRow(0);  // an earlier run's row goes
   quick::fillStatistics(g, cols, "13");
@@ -78,6 +78,16 @@ TEST(QuickStatistics, NineteenRowsWithLabelsAndShownValues) {
   EXPECT_EQ(cell(15, 14), QString::fromUtf8("0┌0└4"));
   EXPECT_FALSE(g.item(15, 18).has_value());
   for (int c = 18; c <= 23; ++c) EXPECT_FALSE(g.item(19, c).has_value()) << c;
+}
+
+TEST(QuickStatistics, ColumnsReadFromRawRowsAsValues) {
+  rt::Grid raw(quick::dw_qyhsfx().columns);
+  raw.setColumn("a1", {"3", "", "挣"});
+  raw.setColumn("a19", {"12", "0", "x"});
+  const quick::PatternColumns cols = quick::patternColumns(raw);
+  EXPECT_EQ(cols[0], (std::vector<int>{3, -1, -1}));
+  EXPECT_EQ(cols[18], (std::vector<int>{12, 0, -1}));
+  EXPECT_EQ(cols[5], (std::vector<int>{-1, -1, -1}));  // cells without a value
 }
 
 TEST(QuickStatistics, EmptyRowsGiveZeroCells) {

@@ -97,21 +97,20 @@ TEST(QuickRawRows, RowValuesForEveryPlayType) {
                              {"11,09", "02,04"}, {"01,03", "05,11"}, {"09,10", "04,07"},
                              {"01,03,11", "02,05,11"}, {"09,10,11", "02,04,07"}};
   for (int code = 1; code <= 8; ++code) {
-    const quick::RawColumns cols = quick::buildRawColumns(numbers, code, groups);
-    ASSERT_EQ(cols.size(), 2);
+    const quick::RawRows rows = quick::buildRawRows(numbers, code, groups);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.digits, "134");
     for (int r = 0; r < 2; ++r) {
       const QString item = QString::fromLatin1(items[code - 1][r]);
+      const quick::RawRow& row = rows.rows[size_t(r)];
       const std::array<int, 14> c = expectedCounts(item, groups);
+      EXPECT_EQ(row.counts, c) << item.toStdString();
       int all = 0;
-      for (int k = 0; k < 14; ++k) {
-        EXPECT_EQ(cols.a[size_t(k)][r], QString::number(c[size_t(k)])) << code << " " << k;
-        all += c[size_t(k)];
-      }
-      const int sums[5] = {c[0] + c[1] + c[2], c[3] + c[4] + c[5], c[6] + c[7] + c[8],
-                           c[9] + c[10] + c[11], c[11] + c[12] + c[13]};
-      for (int s = 0; s < 5; ++s) EXPECT_EQ(cols.a[size_t(14 + s)][r], QString::number(sums[s]));
-      EXPECT_EQ(cols.hm[r], "134");
-      EXPECT_EQ(cols.a21[r], QString::number(all + quick::wholeNumber(item))) << item;
+      for (int k : c) all += k;
+      const std::array<int, 5> sums = {c[0] + c[1] + c[2], c[3] + c[4] + c[5], c[6] + c[7] + c[8],
+                                       c[9] + c[10] + c[11], c[11] + c[12] + c[13]};
+      EXPECT_EQ(row.sums, sums);
+      EXPECT_EQ(row.total, all + quick::wholeNumber(item)) << item.toStdString();
     }
   }
 }
@@ -119,37 +118,43 @@ TEST(QuickRawRows, RowValuesForEveryPlayType) {
 TEST(QuickRawRows, WithoutGroupsOrPlayTypeNothingIsCounted) {
   const std::array<QStringList, 5> numbers = {QStringList{"03"}, QStringList{"07"}, QStringList{"01"},
                                               QStringList{"09"}, QStringList{"11"}};
-  const quick::RawColumns none = quick::buildRawColumns(numbers, 1, {});
+  const quick::RawRows none = quick::buildRawRows(numbers, 1, {});
   ASSERT_EQ(none.size(), 1);
-  EXPECT_EQ(none.hm[0], "");
-  for (const QStringList& col : none.a) EXPECT_EQ(col[0], "0");
-  EXPECT_EQ(none.a21[0], "307");
-  const quick::RawColumns noType = quick::buildRawColumns(numbers, 0, {true, true, true, true, true});
-  for (const QStringList& col : noType.a) EXPECT_EQ(col[0], "0");
-  EXPECT_EQ(noType.a21[0], "0");
-  EXPECT_EQ(noType.hm[0], "12345");
+  EXPECT_EQ(none.digits, "");
+  EXPECT_EQ(none.rows[0].counts, (std::array<int, 14>{}));
+  EXPECT_EQ(none.rows[0].total, 307);
+  const quick::RawRows noType = quick::buildRawRows(numbers, 0, {true, true, true, true, true});
+  EXPECT_EQ(noType.rows[0].counts, (std::array<int, 14>{}));
+  EXPECT_EQ(noType.rows[0].sums, (std::array<int, 5>{}));
+  EXPECT_EQ(noType.rows[0].total, 0);
+  EXPECT_EQ(noType.digits, "12345");
 }
 
-TEST(QuickRawRows, ColumnsWrittenAndAppendedIntoTheRawLayout) {
-  rt::Grid g;
-  g.setObject(quick::dw_qyhsfx());
-  g.setColumns(quick::dw_qyhsfx().columns);
+TEST(QuickRawRows, RowsWrittenAndAppendedAsText) {
+  rt::Grid g(quick::dw_qyhsfx().columns);
   g.setColumn("ls_issue", {"20140101001", "20140101002"});
-  const std::array<QStringList, 5> numbers = {QStringList{"03", "05"}, QStringList{"01", "11"},
-                                              QStringList{"11", "02"}, QStringList{"10", "07"},
-                                              QStringList{"09", "04"}};
-  const quick::RawColumns cols = quick::buildRawColumns(numbers, 1, {true, true, true, true, true});
-  quick::writeRawColumns(g, cols);
-  quick::appendRawRows(g, {"20140101003"}, quick::buildRawColumns(
-                                               {QStringList{"02"}, QStringList{"06"}, QStringList{"01"},
-                                                QStringList{"03"}, QStringList{"04"}},
-                                               1, {true, true, true, true, true}));
+  quick::RawRows rows;
+  rows.digits = "25";
+  quick::RawRow a;
+  a.counts = {2, 1, 0, 1, 0, 0, 2, 1, 0, 0, 0, 2, 1, 1};
+  a.sums = {3, 1, 3, 2, 4};
+  a.total = 11 + 307;
+  quick::RawRow b;
+  b.total = 20140506023LL;
+  rows.rows = {a, b};
+  quick::writeRawRows(g, rows);
+  rows.rows = {b};
+  quick::appendRawRows(g, {" 20140101003"}, rows);
   ASSERT_EQ(g.rowCount(), 3);
-  EXPECT_EQ(g.column("ls_issue"), QStringList({"20140101001", "20140101002", "20140101003"}));
-  EXPECT_EQ(g.text(2, "a19"), cols.a[18][1]);
-  EXPECT_EQ(g.text(1, "a21"), cols.a21[0]);
-  EXPECT_EQ(g.text(3, "a21"),
-            QString::number(quick::rawRow("02,06", {true, true, true, true, true}).total));
+  EXPECT_EQ(g.column("ls_issue"), QStringList({"20140101001", "20140101002", " 20140101003"}));
+  EXPECT_EQ(g.column("ls_hm"), QStringList({"25", "25", "25"}));
+  QStringList first;
+  for (int c = 3; c <= 23; ++c) first << g.text(1, c);
+  EXPECT_EQ(first, QStringList({"2", "1", "0", "1", "0", "0", "2", "1", "0", "0", "0", "2", "1", "1",
+                                "3", "1", "3", "2", "4", "", "318"}));
+  EXPECT_EQ(g.text(2, "a21"), "20140506023");
+  EXPECT_EQ(g.text(3, "a1"), "0");
+  EXPECT_EQ(g.text(3, "a21"), "20140506023");
   for (int r = 1; r <= 3; ++r) EXPECT_FALSE(g.item(r, "a20").has_value()) << r;
 }
 
