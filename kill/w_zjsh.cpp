@@ -229,6 +229,9 @@ w_zjsh::w_zjsh(QWidget* parent) : rt::Window(parent) {
   connect(cb_10, &QPushButton::clicked, this, &w_zjsh::cb_10_clicked);
   connect(cb_11, &QPushButton::clicked, this, &w_zjsh::cb_11_clicked);
 
+  // Tabs only as wide as their captions, leaving the strip's right part to
+  // the period boxes.
+  tab_1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
   // The position grids only show what the parse wrote.
   for (rt::DataWindow* g : {dw_1, dw_2, dw_3, dw_4, dw_5}) {
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
