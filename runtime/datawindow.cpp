@@ -65,11 +65,11 @@ private:
 };
 
 DataWindow::DataWindow(QWidget* parent) : QTableView(parent) {
+    footer_ = new Footer(this);
+    footer_->hide();
     model_ = new GridModel(grid_, this);
     setModel(model_);
     setItemDelegate(new LimitDelegate(this));
-    footer_ = new Footer(this);
-    footer_->hide();
 
     // Selection colours would hide the colour rules: the current row is
     // shown by the rules, not by selection.
@@ -133,7 +133,7 @@ void DataWindow::applyObjectLook() {
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(rh);
     verticalHeader()->setMinimumSectionSize(1);
-    layoutFooter();
+    updateGeometries();
 }
 
 void DataWindow::setVScrollBar(bool on) {
@@ -152,21 +152,26 @@ int DataWindow::footerHeight() const {
     return lines * (fontMetrics().height() + 2);
 }
 
-void DataWindow::layoutFooter() {
-    // The strip takes the bottom of the control below rows and scroll bar;
-    // the frame's own margins are kept around everything. (The viewport
-    // margins are the table's own: its headers live there.)
+void DataWindow::updateGeometries() {
+    // The table sets the viewport margins for its headers; the footer strip
+    // adds its height at the bottom. Setting them again re-enters here while
+    // the table's own pass is still blocked, so this settles at once.
+    QTableView::updateGeometries();
+    const QMargins m = viewportMargins();
     const int h = footerHeight();
-    const int fw = frameWidth();
-    const QMargins want(fw, fw, fw, fw + h);
-    if (contentsMargins() != want) setContentsMargins(want);
+    if (m.bottom() != h) setViewportMargins(m.left(), m.top(), m.right(), h);
+    layoutFooter();
+}
+
+void DataWindow::layoutFooter() {
+    const int h = footerHeight();
     if (h == 0) {
         footer_->hide();
         return;
     }
-    footer_->setGeometry(fw, height() - fw - h, width() - 2 * fw, h);
+    const QRect vp = viewport()->geometry();
+    footer_->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), h);
     footer_->show();
-    footer_->raise();
     footer_->update();
 }
 

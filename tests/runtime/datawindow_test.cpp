@@ -248,6 +248,12 @@ TEST_F(DataWindowTest, SummariesAndBulkLoads) {
     QApplication::processEvents();
     EXPECT_EQ(g.firstVisibleRow(), dw.rowAt(0) + 1);
     EXPECT_GT(g.firstVisibleRow(), 3000);
+    // The last row can be scrolled fully into view above the footer strip.
+    dw.scrollToRow(g.rowCount());
+    QApplication::processEvents();
+    const QRect last = dw.visualRect(m->index(g.rowCount() - 1, 0));
+    EXPECT_TRUE(last.isValid());
+    EXPECT_LE(last.bottom(), dw.viewport()->height());
 }
 
 // Retrieve, change and save through the control over a real SQLite source;
