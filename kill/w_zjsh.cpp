@@ -345,7 +345,11 @@ void w_zjsh::cb_2_clicked() {
   // A statistics page is some tens of kilobytes; anything far larger is
   // no such page.
   constexpr qint64 kMaxPageBytes = 4 * 1024 * 1024;
-  const rt::FetchResult r = rt::fetchUrl(url, 15000, this, kMaxPageBytes);
+  rt::FetchResult r;
+  {
+    rt::BusyCursor busy;
+    r = rt::fetchUrl(url, 15000, this, kMaxPageBytes);
+  }
   if (!r.ok) {
     rt::messageBox(kTip, failed);
     return;

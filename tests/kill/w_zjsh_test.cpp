@@ -328,6 +328,16 @@ TEST_F(KillWindowTest, HandOffReplacesTheDirectTwoWindowsNumberList) {
   EXPECT_FALSE(zx->cbx_1->checked());
   EXPECT_EQ(zx->dw_10->grid().column("ls_issue"), w->dw_7->grid().column("ls_issue"));
   EXPECT_TRUE(zx->dw_10->text(1, "ls_issue").endsWith(",03"));
+
+  // A closed w_zx is opened for the hand-off.
+  zx->close();
+  ASSERT_EQ(rt::windowVar<w_zx>(), nullptr);
+  click(w->cb_11);
+  w_zx* again = rt::windowVar<w_zx>();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->ddlb_1->text(), "数据A");
+  EXPECT_TRUE(again->cbx_2->checked());
+  EXPECT_EQ(again->dw_10->grid().column("ls_issue"), w->dw_7->grid().column("ls_issue"));
   EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join("\n").toStdString();
 }
 
