@@ -1,5 +1,7 @@
 #include "filter/verification.h"
 
+#include <QHash>
+
 #include <vector>
 
 #include "filter/flag_cache.h"
@@ -31,14 +33,34 @@ QList<Draw> drawsFromGrid(const rt::Grid& g) {
 QList<VerifyRow> verifyDraws(const QList<Draw>& draws, int first,
                              const QList<Condition>& conditions, const PlayRules& rules,
                              HitGap hitGap) {
-  std::vector<PreparedCondition> prepared;
   // Conditions after the fifth have no column and no part in the hit.
+  std::vector<PreparedCondition> prepared;
   for (qsizetype j = 0; j < conditions.size() && j < 5; ++j)
     prepared.emplace_back(conditions[j], rules.equals);
+
+  // A condition's outcome depends on the draw only through the key of its
+  // position: keys are numbered as they are met and each condition's
+  // outcome is kept per key number (-1 not yet known).
+  QStringList positions;
+  std::vector<int> positionOf;
+  for (const PreparedCondition& p : prepared) {
+    qsizetype at = positions.indexOf(p.position());
+    if (at < 0) {
+      at = positions.size();
+      positions.push_back(p.position());
+    }
+    positionOf.push_back(int(at));
+  }
+  QHash<QString, int> keyIds;
+  QStringList keyTexts;
+  std::vector<std::vector<qint8>> outcome(prepared.size());
+  std::vector<int> ids(positions.size());
+  FlagCache cache(rules.classify);
+
   static const QString kHeld = QStringLiteral("0"), kFailed = QStringLiteral("1");
   static const QString kHit = QStringLiteral("中"), kMiss = QStringLiteral("错");
+  static const QString kHitOne = QStringLiteral("1"), kHitZero = QStringLiteral("0");
 
-  FlagCache cache(rules.classify);
   QList<VerifyRow> rows;
   rows.reserve(draws.size());
   qint32 gap = 0;
@@ -46,17 +68,31 @@ QList<VerifyRow> verifyDraws(const QList<Draw>& draws, int first,
     VerifyRow row;
     row.issue = draws[i].issue;
     if (i + 1 >= first) {
+      for (qsizetype k = 0; k < positions.size(); ++k) {
+        const QString key = rules.drawKey(draws[i], positions[k]);
+        auto it = keyIds.constFind(key);
+        if (it == keyIds.constEnd()) {
+          it = keyIds.insert(key, int(keyTexts.size()));
+          keyTexts.push_back(key);
+        }
+        ids[k] = *it;
+      }
       bool hit = true;
       for (size_t j = 0; j < prepared.size(); ++j) {
-        const PreparedCondition& p = prepared[j];
-        const QString key = rules.drawKey(draws[i], p.position());
-        const bool held = p.holdsFor(p.count(cache.flags(key, p.groups())));
+        const int id = ids[positionOf[j]];
+        std::vector<qint8>& known = outcome[j];
+        if (id >= int(known.size())) known.resize(id + 1, -1);
+        if (known[id] < 0) {
+          const PreparedCondition& p = prepared[j];
+          known[id] = p.holdsFor(p.count(cache.flags(keyTexts[id], p.groups()))) ? 1 : 0;
+        }
+        const bool held = known[id] == 1;
         row.results[j] = held ? kHeld : kFailed;
         hit = hit && held;
       }
       if (hit) {
         row.verdict = kHit;
-        row.gap = hitGap == HitGap::One ? QStringLiteral("1") : QStringLiteral("0");
+        row.gap = hitGap == HitGap::One ? kHitOne : kHitZero;
         gap = 0;
       } else {
         row.verdict = kMiss;
@@ -83,23 +119,26 @@ Verification verifyNewest(const QList<Draw>& draws, const QString& periodChoice,
   return {QString(), verifyDraws(draws, int(r - n), conditions, rules, HitGap::Zero)};
 }
 
-void writeVerification(rt::Grid& dw_11, const QList<VerifyRow>& rows) {
+void writeVerification(rt::Grid& dw_11, QList<VerifyRow> rows) {
   rt::Grid::BulkUpdate bulk(dw_11);
   dw_11.reset();
-  QStringList issues;
-  issues.reserve(rows.size());
-  for (const VerifyRow& v : rows) issues.push_back(v.issue);
-  dw_11.setColumn("ls_issue", issues);
-  int res[5];
-  for (int k = 0; k < 5; ++k) res[k] = dw_11.columnIndex(kResultColumns[k]);
-  const int verdict = dw_11.columnIndex("ls_a6"), gap = dw_11.columnIndex("ls_b3");
-  for (qsizetype i = 0; i < rows.size(); ++i) {
-    const int r = int(i + 1);
-    const VerifyRow& v = rows[i];
-    for (int k = 0; k < 5; ++k)
-      if (v.results[k]) dw_11.setItem(r, res[k], v.results[k]);
-    if (v.verdict) dw_11.setItem(r, verdict, v.verdict);
-    if (v.gap) dw_11.setItem(r, gap, v.gap);
+  int at[8];
+  at[0] = dw_11.columnIndex("ls_issue");
+  for (int k = 0; k < 5; ++k) at[k + 1] = dw_11.columnIndex(kResultColumns[k]);
+  at[6] = dw_11.columnIndex("ls_a6");
+  at[7] = dw_11.columnIndex("ls_b3");
+  // Whole rows at once: the grid is only shown and saved, never updated to
+  // a database, so the rows need no change tracking.
+  for (VerifyRow& v : rows) {
+    std::vector<rt::Cell> cells(size_t(dw_11.columnCount()));
+    const auto put = [&](int k, rt::Cell&& c) {
+      if (at[k] > 0) cells[size_t(at[k] - 1)] = std::move(c);
+    };
+    put(0, std::move(v.issue));
+    for (int k = 0; k < 5; ++k) put(k + 1, std::move(v.results[k]));
+    put(6, std::move(v.verdict));
+    put(7, std::move(v.gap));
+    dw_11.appendRetrievedRow(std::move(cells));
   }
 }
 

@@ -52,8 +52,9 @@ Verification verifyHistory(const QList<Draw>& history, const QList<Condition>& c
 Verification verifyNewest(const QList<Draw>& draws, const QString& periodChoice,
                           const QList<Condition>& conditions, const PlayRules& rules);
 
-// Replaces the rows of the verification grid (dw_yz111 columns) by `rows`.
-void writeVerification(rt::Grid& dw_11, const QList<VerifyRow>& rows);
+// Replaces the rows of the verification grid (dw_yz111 columns) by `rows`
+// (pass them with std::move: they are moved into the grid).
+void writeVerification(rt::Grid& dw_11, QList<VerifyRow> rows);
 
 // ---------------------------------------------------------------- statistics
 
