@@ -94,8 +94,8 @@ const ControlSpec kLayout[] = {
      .text = "注：在使用在线更新时，如果缺少那天的数据您就选择那天的日期就可以把，一天的数据都补全！",
      .x = 69, .y = 768, .w = 1390, .h = 200, .parent = "tabpage_1",
      .textColor = QColor(200, 0, 0)},
-    {.name = "st_7", .kind = Kind::StaticText, .text = "请选择要更新的日期", .x = 69, .y = 1024,
-     .w = 402, .h = 64, .parent = "tabpage_1"},
+    {.name = "st_7", .kind = Kind::StaticText, .text = "请选择要更新的日期", .x = 69, .y = 996,
+     .w = 380, .h = 128, .parent = "tabpage_1"},
     {.name = "dp_1", .kind = Kind::DatePicker, .x = 471, .y = 1004, .w = 462, .h = 104,
      .parent = "tabpage_1", .date = QDate(2014, 8, 22), .minDate = QDate(1800, 1, 1),
      .maxDate = QDate(2998, 12, 31)},
@@ -118,11 +118,11 @@ const ControlSpec kLayout[] = {
     {.name = "em_2", .kind = Kind::EditMask, .text = "1", .x = 1376, .y = 1176, .w = 91, .h = 80,
      .parent = "tabpage_1", .backColor = QColor(255, 0, 0), .mask = "##"},
     {.name = "st_10", .kind = Kind::StaticText, .text = "当前数据库中共有：", .x = 69,
-     .y = 1184, .w = 480, .h = 64, .parent = "tabpage_1", .font = kBig},
-    {.name = "st_11", .kind = Kind::StaticText, .x = 549, .y = 1184, .w = 260, .h = 64,
+     .y = 1184, .w = 600, .h = 64, .parent = "tabpage_1", .font = kBig},
+    {.name = "st_11", .kind = Kind::StaticText, .x = 669, .y = 1184, .w = 200, .h = 64,
      .parent = "tabpage_1", .font = {.pointSize = 10, .bold = true},
      .textColor = QColor(200, 0, 0), .align = Qt::AlignRight | Qt::AlignVCenter},
-    {.name = "st_12", .kind = Kind::StaticText, .text = "条数据", .x = 830, .y = 1184,
+    {.name = "st_12", .kind = Kind::StaticText, .text = "条数据", .x = 890, .y = 1184,
      .w = 260, .h = 64, .parent = "tabpage_1", .font = kBig},
     {.name = "gb_8", .kind = Kind::GroupBox, .text = "[手动更新]", .x = 32, .y = 0, .w = 1481,
      .h = 668, .parent = "tabpage_1"},
@@ -303,6 +303,7 @@ w_data::w_data(QWidget* parent) : rt::Window(parent) {
   cb_10 = controls_.get<rt::CommandButton>("cb_10");
   cb_9 = controls_.get<rt::CommandButton>("cb_9");
   controls_.get<rt::StaticText>("st_8")->setWordWrap(true);
+  controls_.get<rt::StaticText>("st_7")->setWordWrap(true);
 
   dw_2.setObject(history::dw_text());
   dw_3.setObject(history::dw_datasj());
