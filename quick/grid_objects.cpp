@@ -37,10 +37,10 @@ const GridObject& dw_qyhsfx() {
   static const GridObject obj = [] {
     GridObject o;
     o.name = QStringLiteral("dw_qyhsfx");
-    o.columns = {col("ls_issue", QStringLiteral("日 期"), 360),
+    o.columns = {col("ls_issue", QStringLiteral("日 期"), 470),
                  col("ls_hm", QStringLiteral("形态选择"), 260)};
     for (int k = 0; k < 14; ++k)
-      o.columns << col(qPrintable(QStringLiteral("a%1").arg(k + 1)), QString(QChar(u'A' + k)), 170);
+      o.columns << col(qPrintable(QStringLiteral("a%1").arg(k + 1)), QString(QChar(u'A' + k)), 165);
     const char* groups[5] = {"ABC", "DEF", "GHI", "JKL", "LMN"};
     for (int k = 0; k < 5; ++k)
       o.columns << col(qPrintable(QStringLiteral("a%1").arg(15 + k)), QString::fromLatin1(groups[k]), 190);
@@ -86,12 +86,12 @@ const GridObject& dw_datasj7() {
   static const GridObject obj = [] {
     GridObject o;
     o.name = QStringLiteral("dw_datasj7");
-    o.columns = {col("ls_issue", QStringLiteral("期号"), 400)};
+    o.columns = {col("ls_issue", QStringLiteral("期号"), 390)};
     for (int k = 1; k <= 5; ++k)
-      o.columns << col(qPrintable(QStringLiteral("ls_a%1").arg(k)), QString::number(k), 110);
+      o.columns << col(qPrintable(QStringLiteral("ls_a%1").arg(k)), QString::number(k), 84);
     o.select = QStringLiteral("SELECT ls_issue, ls_a1, ls_a2, ls_a3, ls_a4, ls_a5 FROM ls_datasj");
     o.sort = QStringLiteral("ls_issue A");
-    o.fontPointSize = 9;
+    o.fontPointSize = 8;
     return o;
   }();
   return obj;

@@ -211,6 +211,9 @@ w_qyhsfx::w_qyhsfx(QWidget* parent) : rt::Window(parent) {
   tabpage_5 = {controls_.get<rt::TabPage>("tabpage_5"), controls_.get<rt::DataWindow>("dw_7"),
                controls_.get<rt::DataWindow>("dw_6")};
 
+  // Two-line labels.
+  st_4->setWordWrap(true);
+  st_5->setWordWrap(true);
   // The subroutine buttons are never reached by the user.
   for (rt::CommandButton* b : {cb_1, cb_6, cb_9}) b->setFocusPolicy(Qt::NoFocus);
   for (rt::CommandButton* b : findChildren<rt::CommandButton*>()) {
