@@ -259,7 +259,9 @@ TEST(ZjshReduce, NumberOfAnItemAtAPosition) {
   for (const auto& c : cases) {
     const auto n = zjsh::numberAt(c.item, c.position, c.play);
     EXPECT_EQ(n.has_value(), c.number != nullptr) << c.item << " " << c.position;
-    if (n && c.number) EXPECT_EQ(*n, c.number) << c.item << " " << c.position;
+    if (n && c.number) {
+      EXPECT_EQ(*n, c.number) << c.item << " " << c.position;
+    }
   }
 }
 
