@@ -273,6 +273,22 @@ TEST_F(ZxHistoryTest, MergeSumsTheTickedTables) {
   EXPECT_TRUE(dialogs->boxes.isEmpty());
 }
 
+TEST_F(ZxHistoryTest, PageChangeScrollsEveryTableToTheHistoryRowCount) {
+  w_zx* w = openZx();
+  w->st_3->setText("20140201023");
+  chooseMode(w, "数据F");  // dw_1 and dw_2 hold the same two draws
+  w->cbx_1->click();
+  for (auto* t : w->patternTables()) t->grid().setCurrentRow(1);
+  w->tab_1->setCurrentIndex(2);
+  w->tab_1_selectionchanged(1, 3);
+  for (auto* t : w->patternTables()) EXPECT_EQ(t->currentRow(), 2);
+  // With the history longer than the tables, each shows its last row.
+  chooseMode(w, "数据A");
+  for (auto* t : w->patternTables()) t->grid().setCurrentRow(1);
+  w->tab_1_selectionchanged(3, 1);
+  for (auto* t : w->patternTables()) EXPECT_EQ(t->currentRow(), 101);
+}
+
 TEST_F(ZxTest, MergeWithoutPatternRowsLeavesTheTableEmpty) {
   store(20);
   w_zx* w = openZx();
