@@ -8,6 +8,10 @@
 
 #include "app/chat.h"
 #include "app/settings.h"
+#include "filter/direct_two/w_zx.h"
+#include "history/w_data.h"
+#include "kill/w_zjsh.h"
+#include "quick/w_qyhsfx.h"
 #include "resources/resources.h"
 #include "runtime/app_globals.h"
 #include "runtime/busy.h"
@@ -128,16 +132,10 @@ w_main::w_main(QWidget* parent) : rt::Window(parent) {
   dw_1->setDataObject(chat::dw_tab_name());
 
   connect(cb_1, &rt::CommandButton::clicked, this, &w_main::cb_1_clicked);
-  connect(plb_1, &rt::PictureListBox::selectionChanged, this, [this](int index) {
-    menuChangedOnPress_ = true;
-    plb_1_selectionchanged(index);
-  });
+  connect(plb_1, &rt::PictureListBox::selectionChanged, this, &w_main::plb_1_selectionchanged);
   // A click on the entry that is already selected opens its window too.
-  connect(plb_1->view(), &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    const bool handled = menuChangedOnPress_;
-    menuChangedOnPress_ = false;
-    if (handled || !item) return;
-    plb_1_selectionchanged(plb_1->view()->row(item) + 1);
+  connect(plb_1, &rt::PictureListBox::clicked, this, [this](int index, bool changed) {
+    if (!changed) plb_1_selectionchanged(index);
   });
   connect(st_15, &rt::StaticText::clicked, this, &w_main::st_15_clicked);
   connect(p_28, &rt::Picture::clicked, this, &w_main::p_28_clicked);
@@ -248,10 +246,10 @@ void w_main::cb_1_clicked() {
 }
 
 void w_main::plb_1_selectionchanged(int index) {
-  // The analysis windows join this menu as they are built; an entry whose
-  // window does not exist yet does nothing.
+  // An entry whose window is not part of the program yet does nothing.
   switch (index) {
-    case 1:  // w_zx
+    case 1:
+      rt::openWindow<w_zx>();
       break;
     case 2:  // w_zx_2fs
       cb_1_clicked();
@@ -261,12 +259,14 @@ void w_main::plb_1_selectionchanged(int index) {
     case 4:  // w_zx_3fs
       cb_1_clicked();
       break;
-    case 5:  // w_qyhsfx
+    case 5:
+      rt::openWindow<w_qyhsfx>();
       cb_1_clicked();
       break;
     case 6:  // w_zx_hz27
       break;
-    case 7:  // w_zjsh
+    case 7:
+      rt::openWindow<w_zjsh>();
       cb_1_clicked();
       break;
     default:
@@ -276,9 +276,7 @@ void w_main::plb_1_selectionchanged(int index) {
 
 void w_main::st_15_clicked() { p_28_clicked(); }
 
-void w_main::p_28_clicked() {
-  // w_data
-}
+void w_main::p_28_clicked() { rt::openWindow<w_data>(); }
 
 void w_main::loadChat(int n) {
   dw_2->setTransaction(&tr_sql);

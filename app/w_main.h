@@ -64,5 +64,4 @@ class w_main : public rt::Window {
 
   rt::ControlMap controls_;
   bool chat_ = false;
-  bool menuChangedOnPress_ = false;
 };

@@ -586,11 +586,14 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event) {
     emit doubleClicked(row + 1);
     return true;
   }
-  if (row + 1 == selectedIndex()) return true;
-  quiet_ = true;
-  view_->setCurrentRow(row);
-  quiet_ = false;
-  emit selectionChanged(row + 1);
+  const bool changed = row + 1 != selectedIndex();
+  if (changed) {
+    quiet_ = true;
+    view_->setCurrentRow(row);
+    quiet_ = false;
+    emit selectionChanged(row + 1);
+  }
+  emit clicked(row + 1, changed);
   return true;
 }
 

@@ -319,6 +319,9 @@ class ListBox : public QWidget {
  signals:
   // The user made another entry the selected one.
   void selectionChanged(int index);
+  // Every click on an entry, after selectionChanged when the click changed
+  // the selection (changed is false for a click on the selected entry).
+  void clicked(int index, bool changed);
   void doubleClicked(int index);
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -71,13 +71,18 @@ QString toQtFilter(const QString& filter) {
   const QStringList parts = filter.split(',');
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
-    const QString desc = parts[i].trimmed();
+    QString desc = parts[i].trimmed();
     QString pattern = parts[i + 1].trimmed();
     pattern.replace(';', ' ');
-    if (desc.endsWith("(" + pattern + ")"))
-      out << desc;
-    else
-      out << desc + " (" + pattern + ")";
+    // File names are case-sensitive here, unlike where the program's files
+    // were first written: "*.txt" must also show "NOTES.TXT".
+    QStringList tokens;
+    for (const QString& t : pattern.split(' ', Qt::SkipEmptyParts))
+      for (const QString& v : {t, t.toLower(), t.toUpper()})
+        if (!tokens.contains(v)) tokens << v;
+    const QString shown = "(" + pattern + ")";
+    if (desc.endsWith(shown)) desc.chop(shown.size());
+    out << desc.trimmed() + " (" + tokens.join(' ') + ")";
   }
   if (parts.size() % 2) out << parts.last().trimmed();
   return out.join(";;");

@@ -35,7 +35,12 @@ class AppTest : public ::testing::Test {
     rt::setHaltHook({});
     for (QTimer* t : pollers_)
       if (t) delete t;
-    for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+    // Popups are top-level too but owned by their control: delete only the
+    // windows, and skip any that an earlier deletion took along.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!w->parentWidget()) windows << w;
+    for (const QPointer<QWidget>& w : windows) delete w.data();
     QApplication::processEvents();
     tr_sql.disconnect();
     sqlca.disconnect();

@@ -2,6 +2,10 @@
 #include <QLocale>
 
 #include "app/chat.h"
+#include "filter/direct_two/w_zx.h"
+#include "history/w_data.h"
+#include "kill/w_zjsh.h"
+#include "quick/w_qyhsfx.h"
 #include "app_fixture.h"
 #include "runtime/odbc_setup.h"
 
@@ -73,6 +77,42 @@ TEST_F(MainWindowTest, ActivationChoosesNoMenuEntry) {
   w->plb_1->setFocus();
   QTest::qWait(100);
   EXPECT_EQ(w->plb_1->selectedIndex(), 0);
+}
+
+void clickEntry(w_main* w, int index) {
+  QListWidget* v = w->plb_1->view();
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                    v->visualItemRect(v->item(index - 1)).center());
+  QApplication::processEvents();
+}
+
+TEST_F(MainWindowTest, MenuEntriesOpenTheirWindowsOnEveryClick) {
+  w_main* w = rt::openWindow<w_main>();
+  clickEntry(w, 1);
+  w_zx* zx = rt::windowVar<w_zx>();
+  ASSERT_NE(zx, nullptr);
+  EXPECT_EQ(w->plb_1->selectedIndex(), 1);  // the entry stays selected
+  zx->close();
+  QTest::qWait(400);
+  ASSERT_EQ(rt::windowVar<w_zx>(), nullptr);
+  // A click on the entry that is still selected opens the window afresh.
+  clickEntry(w, 1);
+  EXPECT_NE(rt::windowVar<w_zx>(), nullptr);
+
+  clickEntry(w, 7);
+  EXPECT_NE(rt::windowVar<w_zjsh>(), nullptr);
+  EXPECT_EQ(w->plb_1->selectedIndex(), 0);  // refilled
+  EXPECT_EQ(w->plb_1->totalItems(), 7);
+
+  clickEntry(w, 5);
+  EXPECT_NE(rt::windowVar<w_qyhsfx>(), nullptr);
+
+  QTest::mouseClick(w->st_15, Qt::LeftButton);
+  w_data* data = rt::windowVar<w_data>();
+  ASSERT_NE(data, nullptr);
+  QTest::mouseClick(w->p_28, Qt::LeftButton);
+  EXPECT_EQ(rt::windowVar<w_data>(), data);  // brought to the front, not opened again
+  EXPECT_TRUE(haltCodes.isEmpty());
 }
 
 TEST_F(MainWindowTest, ClosingEndsTheProgram) {

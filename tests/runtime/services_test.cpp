@@ -67,8 +67,9 @@ TEST(Dialogs, FilterConversion) {
   struct Case {
     const char* in;
     const char* out;
-  } cases[] = {{"Text Files(*.txt),*.txt", "Text Files(*.txt)"},
-               {"Text,*.txt;*.csv,All(*.*),*.*", "Text (*.txt *.csv);;All(*.*)"},
+  } cases[] = {{"Text Files(*.txt),*.txt", "Text Files (*.txt *.TXT)"},
+               {"Text,*.txt;*.csv,All(*.*),*.*", "Text (*.txt *.TXT *.csv *.CSV);;All (*.*)"},
+               {"Book,*.XLSX", "Book (*.XLSX *.xlsx)"},
                {"", ""}};
   for (const Case& c : cases) EXPECT_EQ(toQtFilter(c.in), c.out) << c.in;
 }

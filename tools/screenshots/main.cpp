@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMap>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,7 +58,10 @@ int main(int argc, char** argv) {
     const bool ok = w && shots::save(w, out, it.key());
     std::printf("%s %s\n", ok ? "saved" : "FAILED", qPrintable(it.key()));
     failed += ok ? 0 : 1;
-    for (QWidget* top : QApplication::topLevelWidgets()) delete top;
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (!top->parentWidget()) windows << top;
+    for (const QPointer<QWidget>& top : windows) delete top.data();
   }
   return failed ? 1 : 0;
 }
