@@ -1,7 +1,7 @@
 #include "filter/patterns.h"
 
-#include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "filter/grid_objects.h"
@@ -46,50 +46,44 @@ int cellValue(const rt::Cell& c) {
 
 void buildPatternTables(const rt::Grid& history, const DrawItemFn& itemOf,
                         const ClassifyFn& classify, const std::array<rt::Grid*, 5>& tables) {
+  for (rt::Grid* t : tables) t->reset();
   const int n = history.rowCount();
+  if (n <= 0) return;
   const int issueCol = history.columnIndex("ls_issue");
 
   // Rows are made whole and appended: the tables are in-memory results, and
-  // a cell-by-cell fill of thousands of draws would signal every write. The
-  // new rows exist before the old ones go, so the memory of a rebuild is
-  // taken from the rows it replaces rather than fresh from the system.
+  // a cell-by-cell fill of thousands of draws would signal every write.
   struct Layout {
     int width, issue, cats[14];
   };
   std::array<Layout, 5> lay;
-  std::array<std::vector<std::vector<rt::Cell>>, 5> made;
   for (int p = 0; p < 5; ++p) {
     lay[p].width = tables[p]->columnCount();
     lay[p].issue = tables[p]->columnIndex("ls_issue") - 1;
     for (int k = 0; k < 14; ++k) lay[p].cats[k] = catIndex(*tables[p], k) - 1;
-    made[p].reserve(std::max(0, n));
   }
+  std::vector<std::unique_ptr<rt::Grid::BulkUpdate>> bulks;
+  for (rt::Grid* t : tables) bulks.push_back(std::make_unique<rt::Grid::BulkUpdate>(*t));
   for (int r = 1; r <= n; ++r) {
     const rt::Cell issue = history.item(r, issueCol);
     const QString item = itemOf(history, r);
     for (int p = 0; p < 5; ++p) {
       const QString flags = classify(item, kGroupLetters[p]);
-      std::vector<rt::Cell>& cells = made[p].emplace_back(lay[p].width);
+      std::vector<rt::Cell> cells(lay[p].width);
       if (lay[p].issue >= 0) cells[lay[p].issue] = issue;
       for (int k = 0; k < 14; ++k)
         if (lay[p].cats[k] >= 0) cells[lay[p].cats[k]] = flagCell(flags, k);
+      tables[p]->appendRetrievedRow(std::move(cells));
     }
-  }
-  for (int p = 0; p < 5; ++p) {
-    rt::Grid::BulkUpdate bulk(*tables[p]);
-    tables[p]->reset();
-    for (std::vector<rt::Cell>& cells : made[p]) tables[p]->appendRetrievedRow(std::move(cells));
   }
 }
 
 bool mergePatternTables(const std::array<const rt::Grid*, 5>& tables,
                         const std::array<bool, 5>& ticked, rt::Grid& out) {
+  out.reset();
   const rt::Grid& first = *tables[0];
   const int n = first.rowCount();
-  if (n <= 0) {
-    out.reset();
-    return false;
-  }
+  if (n <= 0) return false;
   const int width = out.columnCount();
   const int outIssue = out.columnIndex("ls_issue") - 1;
   const int inIssue = first.columnIndex("ls_issue");
@@ -98,8 +92,7 @@ bool mergePatternTables(const std::array<const rt::Grid*, 5>& tables,
     outCat[k] = catIndex(out, k) - 1;
     for (int p = 0; p < 5; ++p) inCat[p][k] = catIndex(*tables[p], k);
   }
-  std::vector<std::vector<rt::Cell>> made;
-  made.reserve(n);
+  rt::Grid::BulkUpdate bulk(out);
   for (int r = 1; r <= n; ++r) {
     int sums[14] = {};
     for (int p = 0; p < 5; ++p) {
@@ -107,14 +100,12 @@ bool mergePatternTables(const std::array<const rt::Grid*, 5>& tables,
       const rt::Grid& t = *tables[p];
       for (int k = 0; k < 14; ++k) sums[k] += cellValue(t.item(r, inCat[p][k]));
     }
-    std::vector<rt::Cell>& cells = made.emplace_back(width);
+    std::vector<rt::Cell> cells(width);
     if (outIssue >= 0) cells[outIssue] = first.item(r, inIssue);
     for (int k = 0; k < 14; ++k)
       if (outCat[k] >= 0) cells[outCat[k]] = smallNumber(sums[k]);
+    out.appendRetrievedRow(std::move(cells));
   }
-  rt::Grid::BulkUpdate bulk(out);
-  out.reset();
-  for (std::vector<rt::Cell>& cells : made) out.appendRetrievedRow(std::move(cells));
   return true;
 }
 
