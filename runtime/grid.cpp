@@ -97,6 +97,7 @@ int Grid::insertRow(int before) {
 }
 
 int Grid::deleteRow(int row) {
+    if (row == 0) row = current_;  // 0 names the current row
     if (!validRow(row)) return -1;
     if (!inBulk()) emit rowsAboutToBeRemoved(row, 1);
     Row r = std::move(rows_[row - 1]);

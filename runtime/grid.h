@@ -61,7 +61,7 @@ public:
     // Rows (primary buffer).
     int rowCount() const { return int(rows_.size()); }
     int insertRow(int before);  // 0 appends; returns the new row, -1 on error
-    int deleteRow(int row);     // 1 ok, -1 bad row
+    int deleteRow(int row);     // 0 = the current row; 1 ok, -1 bad row
     int reset();                // every buffer emptied; 1
 
     // Cells.

@@ -113,10 +113,12 @@ TEST(Grid, InsertDeleteResetAndRowNumbers) {
         {"insert far beyond", [](Grid& g) { return g.insertRow(9); }, -1, {"w", "x", "y", "<null>"}},
         {"insert negative", [](Grid& g) { return g.insertRow(-1); }, -1, {"w", "x", "y", "<null>"}},
         {"delete middle", [](Grid& g) { return g.deleteRow(2); }, 1, {"w", "y", "<null>"}},
-        {"delete row 0", [](Grid& g) { return g.deleteRow(0); }, -1, {"w", "y", "<null>"}},
-        {"delete past end", [](Grid& g) { return g.deleteRow(4); }, -1, {"w", "y", "<null>"}},
-        {"bad column", [](Grid& g) { return g.setItem(1, "nope", QString("z")); }, -1, {"w", "y", "<null>"}},
-        {"column 0", [](Grid& g) { return g.setItem(1, 0, QString("z")); }, -1, {"w", "y", "<null>"}},
+        {"delete row 0 without a current row", [](Grid& g) { return g.deleteRow(0); }, -1, {"w", "y", "<null>"}},
+        {"delete row 0 is the current row", [](Grid& g) { g.setCurrentRow(3); return g.deleteRow(0); }, 1, {"w", "y"}},
+        {"current row follows the end", [](Grid& g) { return g.currentRow(); }, 2, {"w", "y"}},
+        {"delete past end", [](Grid& g) { return g.deleteRow(4); }, -1, {"w", "y"}},
+        {"bad column", [](Grid& g) { return g.setItem(1, "nope", QString("z")); }, -1, {"w", "y"}},
+        {"column 0", [](Grid& g) { return g.setItem(1, 0, QString("z")); }, -1, {"w", "y"}},
         {"reset", [](Grid& g) { return g.reset(); }, 1, {}},
     };
     for (const Step& s : steps) {
