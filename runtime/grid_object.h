@@ -15,7 +15,8 @@
 namespace rt {
 
 struct GridObject {
-    // A column computed per row from the row's cells; shown after the data columns.
+    // A text computed per row from the row's cells: laid over a data column
+    // (covers) or shown in a column of its own after the data columns.
     struct Computed {
         QString name;
         QString header;
@@ -34,7 +35,9 @@ struct GridObject {
         int line = 1;   // 1 = top line of the footer strip, 2 = the line below
         std::optional<QColor> color;
     };
-    // row is 1-based; col is 1-based over data columns then computed columns.
+    // row is 1-based; col is the grid column (a text laid over a column gets
+    // that column's number), computed columns of their own follow as
+    // columnCount() + k. Evaluated at paint time, so always current.
     using ColourRule =
         std::function<std::optional<QColor>(const Grid&, int row, int col, bool isCurrent)>;
 
