@@ -159,7 +159,8 @@ TEST_F(QuickWindowTest, RawAnalysisBuildsOneRowPerDrawAndEnablesTheFollowUps) {
   w_qyhsfx* w = openWindow();
   click(w->cbx_1);
   click(w->cbx_4);
-  for (const QString& type : {"前二", "后二", "前三", "后三", "组选前二", "组选后二", "组选前三", "组选后三"}) {
+  for (const char* typeText : quick::kPlayTypeTexts) {
+    const QString type = QString::fromUtf8(typeText);
     choose(w->ddlb_2, type);
     click(w->cb_2);
     const rt::Grid& raw = w->tabpage_3.dw_2->grid();
