@@ -8,21 +8,6 @@ namespace history {
 
 namespace {
 
-QList<rt::Column> drawColumns(bool listHeaders) {
-  const auto col = [](const char* name, const char* header, int width) {
-    rt::Column c{QString::fromUtf8(name), rt::ColType::Text, QString::fromUtf8(header), width};
-    c.align = Qt::AlignCenter;
-    c.maxLength = QByteArrayView(name) == "ls_issue" ? 14 : 2;
-    return c;
-  };
-  if (listHeaders)
-    return {col("ls_issue", "期号", 520), col("ls_a1", "1", 180), col("ls_a2", "2", 180),
-            col("ls_a3", "3", 180), col("ls_a4", "4", 180), col("ls_a5", "5", 180)};
-  return {col("ls_issue", "Ls Issue", 520), col("ls_a1", "Ls A1", 180),
-          col("ls_a2", "Ls A2", 180),       col("ls_a3", "Ls A3", 180),
-          col("ls_a4", "Ls A4", 180),       col("ls_a5", "Ls A5", 180)};
-}
-
 // A cut past the end of a text is the empty text, never "no value".
 QString part(const QString& s, qsizetype pos, qsizetype n) {
   QString out = s.mid(pos, n);
@@ -47,36 +32,6 @@ QList<QStringView> importLines(QStringView all) {
 }
 
 }  // namespace
-
-const rt::GridObject& dw_datasj7() {
-  static const rt::GridObject obj = [] {
-    rt::GridObject o;
-    o.name = QStringLiteral("dw_datasj7");
-    o.columns = drawColumns(true);
-    o.select = QStringLiteral(
-        "SELECT ls_datasj.ls_issue, ls_datasj.ls_a1, ls_datasj.ls_a2, ls_datasj.ls_a3, "
-        "ls_datasj.ls_a4, ls_datasj.ls_a5 FROM ls_datasj");
-    o.updateTable = QStringLiteral("ls_datasj");
-    o.keyColumns = {QStringLiteral("ls_issue")};
-    o.sort = QStringLiteral("#1 A");
-    o.fontPointSize = 10;
-    return o;
-  }();
-  return obj;
-}
-
-const rt::GridObject& dw_datasj() {
-  static const rt::GridObject obj = [] {
-    rt::GridObject o;
-    o.name = QStringLiteral("dw_datasj");
-    o.columns = drawColumns(false);
-    o.select = dw_datasj7().select;
-    o.updateTable = QStringLiteral("ls_datasj");
-    o.keyColumns = {QStringLiteral("ls_issue")};
-    return o;
-  }();
-  return obj;
-}
 
 const rt::GridObject& dw_text() {
   static const rt::GridObject obj = [] {

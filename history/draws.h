@@ -7,15 +7,16 @@
 
 #include <optional>
 
+#include "resources/draw_objects.h"
 #include "runtime/grid_object.h"
 
 namespace history {
 
-// Draw list over ls_datasj (issue "期号", numbers "1".."5"); every retrieve
-// leaves it oldest first, newest last.
-const rt::GridObject& dw_datasj7();
-// Insert buffer over ls_datasj; never retrieved.
-const rt::GridObject& dw_datasj();
+// The draw list and the insert buffer are the shared draws::dw_datasj7()
+// and draws::dw_datasj().
+using draws::dw_datasj;
+using draws::dw_datasj7;
+
 // Scratch rows: two text columns ls_a1 and ls_a2, no table.
 const rt::GridObject& dw_text();
 

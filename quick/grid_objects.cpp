@@ -82,19 +82,4 @@ const GridObject& dw_qyhsfx_tj() {
   return obj;
 }
 
-const GridObject& dw_datasj7() {
-  static const GridObject obj = [] {
-    GridObject o;
-    o.name = QStringLiteral("dw_datasj7");
-    o.columns = {col("ls_issue", QStringLiteral("期号"), 390)};
-    for (int k = 1; k <= 5; ++k)
-      o.columns << col(qPrintable(QStringLiteral("ls_a%1").arg(k)), QString::number(k), 84);
-    o.select = QStringLiteral("SELECT ls_issue, ls_a1, ls_a2, ls_a3, ls_a4, ls_a5 FROM ls_datasj");
-    o.sort = QStringLiteral("ls_issue A");
-    o.fontPointSize = 8;
-    return o;
-  }();
-  return obj;
-}
-
 }  // namespace quick

@@ -1,5 +1,6 @@
 #pragma once
 // Grid objects of the quick analysis window.
+#include "resources/draw_objects.h"
 #include "runtime/grid_object.h"
 
 namespace quick {
@@ -12,6 +13,6 @@ const rt::GridObject& dw_qyhsfx();
 const rt::GridObject& dw_qyhsfx_tj();
 // The draw list as the history grid shows it: ls_issue "期号", ls_a1..ls_a5
 // "1".."5", oldest first after every retrieve.
-const rt::GridObject& dw_datasj7();
+using draws::dw_datasj7;  // the shared draw list
 
 }  // namespace quick
