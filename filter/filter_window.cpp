@@ -1,6 +1,7 @@
 #include "filter/filter_window.h"
 
 #include "filter/data_mode.h"
+#include "filter/filter_run.h"
 #include "filter/issue.h"
 #include "filter/patterns.h"
 #include "runtime/app_globals.h"
@@ -20,6 +21,18 @@ QString openSql() {
 }
 
 void notice(const QString& text) { rt::messageBox(QStringLiteral("提示！"), text); }
+const QString kNoDigitNotice = QStringLiteral("请您从［0-9］里选择您看好的数字！");
+void showNotice(const Notice& n) { rt::messageBox(n.title, n.text); }
+
+// A control that only some of the filter windows have.
+template <class T>
+T* optional(const rt::ControlMap& c, const char* name) {
+  return qobject_cast<T*>(c.widget(QString::fromLatin1(name)));
+}
+
+rt::CommandButton* button(const rt::ControlMap& c, const QString& name) {
+  return name.isEmpty() ? nullptr : c.get<rt::CommandButton>(name);
+}
 }  // namespace
 
 FilterWindow::FilterWindow(const FilterSpec& spec, QWidget* parent)
@@ -117,13 +130,13 @@ void FilterWindow::bindControls() {
   dw_10 = c.get<rt::DataWindow>("dw_10");
   st_18 = c.get<rt::StaticText>("st_18");
   mle_1 = c.get<rt::MultiLineEdit>("mle_1");
-  dw_17 = c.get<rt::DataWindow>("dw_17");
-  st_20 = c.get<rt::StaticText>("st_20");
-  cb_27 = c.get<rt::CommandButton>("cb_27");
-  cb_26 = c.get<rt::CommandButton>("cb_26");
-  st_21 = c.get<rt::StaticText>("st_21");
-  sle_2 = c.get<rt::SingleLineEdit>("sle_2");
-  cb_28 = c.get<rt::CommandButton>("cb_28");
+  dw_17 = optional<rt::DataWindow>(c, "dw_17");
+  st_20 = optional<rt::StaticText>(c, "st_20");
+  cb_27 = optional<rt::CommandButton>(c, "cb_27");
+  cb_26 = optional<rt::CommandButton>(c, "cb_26");
+  st_21 = optional<rt::StaticText>(c, "st_21");
+  sle_2 = optional<rt::SingleLineEdit>(c, "sle_2");
+  cb_28 = optional<rt::CommandButton>(c, "cb_28");
   dw_11 = c.get<rt::DataWindow>("dw_11");
   st_14 = c.get<rt::StaticText>("st_14");
   dw_15 = c.get<rt::DataWindow>("dw_15");
@@ -149,6 +162,34 @@ void FilterWindow::connectHandlers() {
   connect(cbx_7, &rt::CheckBox::clicked, this, &FilterWindow::cbx_7_clicked);
   connect(cbx_8, &rt::CheckBox::clicked, this, &FilterWindow::cbx_8_clicked);
   connect(em_1, &rt::EditMask::loseFocus, this, &FilterWindow::em_1_losefocus);
+
+  connect(cb_4, &rt::CommandButton::clicked, this, &FilterWindow::cb_4_clicked);
+  connect(dw_9, &rt::DataWindow::clicked, this, [this](int row, const QString&) { dw_9_clicked(row); });
+  connect(ddlb_2, &rt::DropDownListBox::selectionChanged, this, &FilterWindow::ddlb_2_selectionchanged);
+  connect(ddlb_5, &rt::DropDownListBox::selectionChanged, this, &FilterWindow::ddlb_5_selectionchanged);
+  connect(ddlb_3, &rt::DropDownListBox::selectionChanged, this, &FilterWindow::ddlb_3_selectionchanged);
+  connect(cb_8, &rt::CommandButton::clicked, this, &FilterWindow::cb_8_clicked);
+  connect(cb_7, &rt::CommandButton::clicked, this, &FilterWindow::cb_7_clicked);
+  connect(cb_6, &rt::CommandButton::clicked, this, &FilterWindow::cb_6_clicked);
+  connect(cb_5, &rt::CommandButton::clicked, this, &FilterWindow::cb_5_clicked);
+  connect(cb_14, &rt::CommandButton::clicked, this, &FilterWindow::cb_14_clicked);
+  if (auto* b = button(controls_, spec_.poolAddButton))
+    connect(b, &rt::CommandButton::clicked, this, &FilterWindow::poolAddClicked);
+  if (auto* b = button(controls_, spec_.poolClearButton))
+    connect(b, &rt::CommandButton::clicked, this, &FilterWindow::poolClearClicked);
+  if (auto* b = button(controls_, spec_.poolFilterButton))
+    connect(b, &rt::CommandButton::clicked, this, &FilterWindow::poolFilterClicked);
+  connect(st_18, &rt::StaticText::clicked, this, &FilterWindow::st_18_clicked);
+  connect(mle_1, &rt::MultiLineEdit::getFocus, this, &FilterWindow::mle_1_getfocus);
+  connect(cb_23, &rt::CommandButton::clicked, this, &FilterWindow::cb_23_clicked);
+  connect(cb_9, &rt::CommandButton::clicked, this, &FilterWindow::cb_9_clicked);
+  connect(cb_10, &rt::CommandButton::clicked, this, &FilterWindow::cb_10_clicked);
+  connect(cb_15, &rt::CommandButton::clicked, this, &FilterWindow::cb_15_clicked);
+  connect(tab_3, &rt::Tab::selectionChanged, this, &FilterWindow::tab_3_selectionchanged);
+  connect(cb_13, &rt::CommandButton::clicked, this, &FilterWindow::cb_13_clicked);
+  connect(cb_12, &rt::CommandButton::clicked, this, &FilterWindow::cb_12_clicked);
+  connect(cb_21, &rt::CommandButton::clicked, this, &FilterWindow::cb_21_clicked);
+  connect(cb_16, &rt::CommandButton::clicked, this, &FilterWindow::cb_16_clicked);
 }
 
 void FilterWindow::open() {
@@ -284,6 +325,256 @@ void FilterWindow::receiveHandOver(const QStringList& items, PlayPosition positi
   // below them would be filtered as if they had been handed over too.
   dw_10->grid().reset();
   dw_10->grid().setColumn("ls_issue", items);
+}
+
+// ---------------------------------------------------------------- conditions
+
+void FilterWindow::cb_4_clicked() {
+  rt::BusyCursor busy;
+  EditorInput in;
+  in.front = cbx_1->checked();
+  in.back = cbx_2->checked();
+  const auto boxes = patternBoxes();
+  for (int i = 0; i < 5; ++i) in.groups[i] = boxes[i]->checked();
+  in.letter = ddlb_2->text();
+  in.letterGroup = ddlb_5->text();
+  in.comparison = ddlb_3->text();
+  in.digit = ddlb_4->text();
+  in.typedDigits = sle_1->text();
+  in.frontText = spec_.frontText;
+  in.backText = spec_.backText;
+  const EditorOutcome out = composeCondition(in);
+  if (out.row) {
+    appendConditions(dw_9->grid(), {*out.row});
+    for (rt::DropDownListBox* list : {ddlb_2, ddlb_3, ddlb_4, ddlb_5}) list->selectItem(0);
+  } else {
+    // Refused for want of a digit: the typed digits of "=" have taken the
+    // digit list's place all the same.
+    if (in.comparison.trimmed() == u"=" && out.notice == kNoDigitNotice)
+      ddlb_4->setText(in.typedDigits.trimmed());
+    notice(out.notice);
+  }
+  cb_14_clicked();
+}
+
+void FilterWindow::dw_9_clicked(int row) {
+  if (row >= 1) st_6->setText(QString::number(row));
+}
+
+void FilterWindow::ddlb_2_selectionchanged(int) { ddlb_5->selectItem(0); }
+
+void FilterWindow::ddlb_5_selectionchanged(int) { ddlb_2->selectItem(0); }
+
+void FilterWindow::ddlb_3_selectionchanged(int) {
+  const bool typed = ddlb_3->text().trimmed() == u"=";
+  st_19->setVisible(typed);
+  sle_1->setVisible(typed);
+  ddlb_4->setVisible(!typed);
+}
+
+void FilterWindow::cb_8_clicked() {
+  // "行号" or any other non-number names the current row (0).
+  const qint32 row = toInt32(st_6->text());
+  if (row >= 0) dw_9->deleteRow(row);
+  dw_10->grid().reset();
+  cb_14_clicked();
+}
+
+void FilterWindow::cb_7_clicked() {
+  dw_9->grid().reset();
+  dw_10->grid().reset();
+  cb_14_clicked();
+}
+
+void FilterWindow::importInto(rt::DataWindow* dw) {
+  const rt::FileChoice f = rt::getFileOpenName(kImportTitle, QString(), kTextExt, kTextFilter);
+  if (f.rc != 1) return;
+  const int n = dw->grid().importText(f.path, 1);
+  showNotice(importNotice(n));
+  if (n >= 0) dw->scrollToRow(dw->rowCount());
+}
+
+void FilterWindow::cb_6_clicked() { importInto(dw_9); }
+
+void FilterWindow::cb_5_clicked() {
+  if (dw_9->rowCount() == 0) {
+    notice(QStringLiteral("没有可以导出的注数，请正确操作。"));
+    return;
+  }
+  if (!spec_.conditionExport) return;
+  const std::optional<SaveDialog> d =
+      spec_.conditionExport(cbx_1->checked(), cbx_2->checked(), st_3->text());
+  if (!d) return;
+  const rt::FileChoice f = rt::getFileSaveName(d->title, d->name, kTextExt, kTextFilter);
+  if (f.rc != 1) return;
+  if (dw_9->grid().saveAsText(f.path) == 1)
+    rt::messageBox(QStringLiteral("成功"), QStringLiteral("导出文件成功"));
+  else
+    showNotice(exportFailedNotice());
+}
+
+void FilterWindow::cb_14_clicked() {
+  mle_1->setText(QString());
+  if (dw_10->rowCount() > 0 || !spec_.fullSet) return;
+  dw_10->grid().setColumn("ls_issue", spec_.fullSet());
+}
+
+// ---------------------------------------------------------------- pool
+
+void FilterWindow::poolAddClicked() {
+  const rt::Grid& list = dw_10->grid();
+  if (list.rowCount() == 0) {
+    showNotice(poolEmptyNotice());
+    return;
+  }
+  rt::Grid& pool = dw_17->grid();
+  {
+    rt::Grid::BulkUpdate bulk(pool);
+    for (int r = 1; r <= list.rowCount(); ++r) pool.setItem(pool.insertRow(0), 1, list.item(r, 1));
+  }
+  showNotice(poolAddedNotice());
+}
+
+void FilterWindow::poolClearClicked() { dw_17->grid().reset(); }
+
+void FilterWindow::poolFilterClicked() {
+  if (!spec_.fullSet) return;
+  std::optional<PoolResult> r =
+      poolFilter(spec_.fullSet(), dw_17->grid().column("ls_issue"), sle_2->text());
+  if (!r) return;
+  mle_1->setText(r->text);
+  dw_10->grid().reset();
+  dw_10->grid().setColumn("ls_issue", r->items);
+}
+
+// ---------------------------------------------------------------- copy
+
+void FilterWindow::st_18_clicked() {
+  const QString text = mle_1->text();
+  if (text.isEmpty()) return;
+  mle_1->selectText(1, int(text.size()));
+  const std::optional<Notice> n = copyResultText(text);
+  dw_8->setFocus();
+  if (n) showNotice(*n);
+  dw_10->setFocus();
+}
+
+void FilterWindow::mle_1_getfocus() {
+  // The focus that comes back when the copy's own notice closes is no new
+  // copy command.
+  if (copying_) return;
+  const QString text = mle_1->text();
+  if (text.isEmpty()) return;
+  mle_1->selectText(1, int(text.size()));
+  const std::optional<Notice> n = copyResultText(text);
+  if (!n) return;
+  copying_ = true;
+  showNotice(*n);
+  copying_ = false;
+}
+
+// ---------------------------------------------------------------- run page
+
+void FilterWindow::filterRun(ResultLayout layout) {
+  mle_1->setText(QString());
+  if (!spec_.rules) return;
+  FilterRun r;
+  {
+    rt::BusyCursor busy;
+    r = runFilter(dw_10->grid().column("ls_issue"), conditionsFromGrid(dw_9->grid()),
+                  *spec_.rules, layout);
+    if (r.kept) {
+      gg_xz.ll_dw10 = long(r.kept->size());
+      dw_10->grid().reset();
+      dw_10->grid().setColumn("ls_issue", *r.kept);
+      mle_1->setText(r.text);
+    }
+  }
+  for (const QString& n : r.notices) notice(n);
+  if (r.kept) cb_13_clicked();
+}
+
+void FilterWindow::cb_23_clicked() { filterRun(ResultLayout::Blanks); }
+
+void FilterWindow::cb_9_clicked() { filterRun(ResultLayout::Lines); }
+
+void FilterWindow::cb_10_clicked() {
+  const rt::FileChoice f = rt::getFileOpenName(kImportTitle, QString(), kTextExt, kTextFilter);
+  if (f.rc != 1) {
+    rt::messageBox(QStringLiteral("错误！"), QStringLiteral("数据导入出错，请检查要导入的数据是否符合条件。"));
+    return;
+  }
+  const int n = dw_10->grid().importText(f.path, 1);
+  showNotice(importNotice(n));
+  if (n >= 0) dw_10->scrollToRow(dw_10->rowCount());
+}
+
+void FilterWindow::cb_15_clicked() {
+  dw_10->grid().reset();
+  mle_1->setText(QString());
+}
+
+void FilterWindow::tab_3_selectionchanged(int, int) {
+  st_16->setText(QString::number(dw_1->rowCount()));
+}
+
+// ---------------------------------------------------------------- verification
+
+void FilterWindow::showVerification(Verification v) {
+  if (!v.notice.isEmpty()) {
+    notice(v.notice);
+    return;
+  }
+  writeVerification(dw_11->grid(), std::move(v.rows));
+  dw_11->scrollToRow(dw_11->rowCount());
+  cb_21_clicked();
+}
+
+void FilterWindow::cb_13_clicked() {
+  if (!spec_.rules) return;
+  showVerification(
+      verifyHistory(drawsFromGrid(dw_2->grid()), conditionsFromGrid(dw_9->grid()), *spec_.rules));
+}
+
+void FilterWindow::cb_12_clicked() {
+  if (!spec_.rules) return;
+  Verification v;
+  {
+    rt::BusyCursor busy;
+    v = verifyNewest(drawsFromGrid(dw_1->grid()), ddlb_6->text(), conditionsFromGrid(dw_9->grid()),
+                     *spec_.rules);
+  }
+  if (!v.notice.isEmpty()) {
+    notice(v.notice);
+    return;
+  }
+  rt::BusyCursor busy;
+  showVerification(std::move(v));
+}
+
+void FilterWindow::cb_21_clicked() {
+  if (dw_11->rowCount() == 0) return;
+  const qint64 bets = gg_xz.ll_dw10;
+  const Statistics s =
+      verificationStatistics(dw_11->grid().column("ls_a6"), bets, prizePerHit(em_1->text()));
+  writeStatistics(dw_15->grid(), s.rows());
+  st_14->setText(statisticsHeading(cbx_1->checked(), cbx_2->checked(), bets, ddlb_1->text(),
+                                   spec_.frontStatLabel, spec_.backStatLabel));
+}
+
+void FilterWindow::cb_16_clicked() {
+  if (dw_11->rowCount() <= 0) {
+    notice(QStringLiteral("没有可以导出的注数，请正确操作。"));
+    return;
+  }
+  if (!spec_.verificationExport) return;
+  const SaveDialog d = spec_.verificationExport(cbx_1->checked(), cbx_2->checked(), st_3->text());
+  const rt::FileChoice f = rt::getFileSaveName(d.title, d.name, kWorkbookExt, kWorkbookFilter);
+  if (f.rc != 1) return;
+  if (exportVerification(dw_11->grid(), f.path))
+    rt::messageBox(QStringLiteral("成功"), QStringLiteral("导出文件成功"));
+  else
+    showNotice(exportFailedNotice());
 }
 
 }  // namespace filter

@@ -8,8 +8,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 
+#include "filter/conditions.h"
+#include "filter/number_pool.h"
+#include "filter/verification.h"
 #include "runtime/controls.h"
 #include "runtime/datawindow.h"
 #include "runtime/layout.h"
@@ -33,6 +37,27 @@ struct FilterSpec {
   // After a data-mode choice: true shows the second run button cb_9 (and hides
   // cb_23), false the other way round.
   bool modeShowsSecondRun = false;
+
+  // Conditions, filter runs and verifications.
+  // The classifier key and the "=" rule of this window.
+  const PlayRules* rules = nullptr;
+  // The full set the number list generator (cb_14) writes and the filter
+  // pool enumerates, in generator order.
+  std::function<const QStringList&()> fullSet;
+  // The position texts the condition editor writes for the front / back box.
+  QString frontText = QStringLiteral("前二");
+  QString backText = QStringLiteral("后二");
+  // The statistics heading's words for the front / back box.
+  QString frontStatLabel = QStringLiteral("前二统计");
+  QString backStatLabel = QStringLiteral("后二统计");
+  // The save dialogs of the condition export (nullopt: no dialog) and of
+  // the verification workbook, from the boxes and the untrimmed issue.
+  std::function<std::optional<SaveDialog>(bool front, bool back, const QString& issue)>
+      conditionExport;
+  std::function<SaveDialog(bool front, bool back, const QString& issue)> verificationExport;
+  // The filter pool's buttons (add, clear, filter) by their control names in
+  // this window's layout; empty when the window has no pool.
+  QString poolAddButton, poolClearButton, poolFilterButton;
 };
 
 class FilterWindow : public rt::Window {
@@ -129,17 +154,18 @@ class FilterWindow : public rt::Window {
   rt::StaticText* st_13;
   rt::CommandButton* cb_16;
   rt::CommandButton* cb_14;
-  // Number column and filter pool
+  // Number column and filter pool (the pool's controls are null in a window
+  // without a pool)
   rt::DataWindow* dw_10;
   rt::StaticText* st_18;
   rt::MultiLineEdit* mle_1;
-  rt::DataWindow* dw_17;
-  rt::StaticText* st_20;
-  rt::CommandButton* cb_27;
-  rt::CommandButton* cb_26;
-  rt::StaticText* st_21;
-  rt::SingleLineEdit* sle_2;
-  rt::CommandButton* cb_28;
+  rt::DataWindow* dw_17 = nullptr;
+  rt::StaticText* st_20 = nullptr;
+  rt::CommandButton* cb_27 = nullptr;
+  rt::CommandButton* cb_26 = nullptr;
+  rt::StaticText* st_21 = nullptr;
+  rt::SingleLineEdit* sle_2 = nullptr;
+  rt::CommandButton* cb_28 = nullptr;
   // Verification column
   rt::DataWindow* dw_11;
   rt::StaticText* st_14;
@@ -176,6 +202,36 @@ class FilterWindow : public rt::Window {
   void cbx_8_clicked();
   void em_1_losefocus();
 
+  // Condition editor and condition list
+  virtual void cb_4_clicked();  // add a condition
+  void dw_9_clicked(int row);
+  void ddlb_2_selectionchanged(int index);
+  void ddlb_5_selectionchanged(int index);
+  void ddlb_3_selectionchanged(int index);
+  virtual void cb_8_clicked();   // delete the row st_6 names
+  virtual void cb_7_clicked();   // clear the list
+  virtual void cb_6_clicked();   // import a condition file
+  virtual void cb_5_clicked();   // export the list
+  virtual void cb_14_clicked();  // number list generator
+  // Filter pool (the buttons named in the FilterSpec)
+  void poolAddClicked();
+  void poolClearClicked();
+  void poolFilterClicked();
+  // Result text copy
+  virtual void st_18_clicked();
+  void mle_1_getfocus();
+  // Run page
+  virtual void cb_23_clicked();  // filter run, items followed by a blank
+  virtual void cb_9_clicked();   // filter run, one item per line
+  virtual void cb_10_clicked();  // base-set import
+  virtual void cb_15_clicked();  // base-set clear
+  void tab_3_selectionchanged(int oldIndex, int newIndex);
+  // Verification page
+  virtual void cb_13_clicked();  // verify over the history grid
+  virtual void cb_12_clicked();  // verify over the newest N + 1 draws
+  virtual void cb_21_clicked();  // statistics
+  virtual void cb_16_clicked();  // verification workbook
+
   // What a sender does to hand number items over (see handover.h): data mode
   // A, the play position ticked and its handler run, the pattern boxes of
   // groups (1..5) ticked, and the number list replaced by the items.
@@ -191,6 +247,12 @@ class FilterWindow : public rt::Window {
   void connectHandlers();
   void frontBackClicked(rt::CheckBox* box, rt::CheckBox* other);
   void mergeBoxClicked(int index);
+  void filterRun(ResultLayout layout);
+  void showVerification(Verification v);
+  void copyResult();
+  void importInto(rt::DataWindow* dw);
+
+  bool copying_ = false;  // the copy's own notice is up
 
   FilterSpec spec_;
 };

@@ -215,6 +215,14 @@ const GridObject& dw_sstj() {
     o.columns = {col("ls_issue", QStringLiteral("形态"), 240), col("ls_a1", QStringLiteral("A - N"), 200),
                  col("ls_a2", QStringLiteral("><"), 160), col("ls_a3", QStringLiteral("0-9"), 160),
                  col("ls_a4", QStringLiteral("位置"), 200), col("ls_a5", QString(), 120)};
+    // The sixth place shows the row's number, which the delete button reads
+    // back through st_6.
+    GridObject::Computed number;
+    number.name = QStringLiteral("t_1");
+    number.value = [](const rt::Grid&, int row) { return QString::number(row); };
+    number.covers = QStringLiteral("ls_a5");
+    o.computed << number;
+    o.headerColor = kGreen;
     return o;
   }();
   return obj;
@@ -224,11 +232,36 @@ const GridObject& dw_yz111() {
   static const GridObject obj = [] {
     GridObject o;
     o.name = QStringLiteral("dw_yz111");
-    o.columns = {col("ls_issue", QStringLiteral("   期号"), 300)};
-    for (const char* n : {"ls_a1", "ls_a2", "ls_a3", "ls_a4", "ls_a5"})
-      o.columns << col(n, QString::fromLatin1(n), 100);
-    o.columns << col("ls_a6", QStringLiteral("中出"), 120) << col("ls_b3", QStringLiteral("间隔"), 120);
+    o.columns = {col("ls_issue", QStringLiteral("   期号"), 370)};
+    o.columns[0].maxLength = 30;
+    const char* names[5] = {"ls_a1", "ls_a2", "ls_a3", "ls_a4", "ls_a5"};
+    const int widths[5] = {69, 69, 69, 64, 64};
+    for (int i = 0; i < 5; ++i) {
+      Column c = col(names[i], QString::number(i + 1), widths[i]);
+      c.maxLength = i == 0 ? 6 : 3;
+      o.columns << c;
+    }
+    Column verdict = col("ls_a6", QStringLiteral("中出"), 128);
+    verdict.maxLength = 3;
+    Column gap = col("ls_b3", QStringLiteral("间隔"), 155);
+    gap.bold = true;
+    o.columns << verdict << gap;
+    for (Column& c : o.columns) c.editable = true;
+    o.fontPointSize = 9;
     o.headerColor = kGreen;
+    // Columns: ls_issue 1, ls_a1..ls_a5 2..6, ls_a6 7, ls_b3 8.
+    o.background = [](const rt::Grid& g, int row, int c, bool) -> std::optional<QColor> {
+      if (c == 7) return g.text(row, 7) == u"中" ? QColor(255, 255, 0) : QColor(Qt::white);
+      if (c == 8) return num(g, row, 8) > 5 ? kRed : QColor(Qt::white);
+      if (c >= 1 && c <= 6) return row % 2 == 0 ? QColor(252, 218, 213) : QColor(Qt::white);
+      return std::nullopt;
+    };
+    o.foreground = [](const rt::Grid&, int, int c, bool) -> std::optional<QColor> {
+      if (c == 1) return kGreen;
+      if (c == 7) return QColor(0, 0, 0);
+      if (c == 8) return kBlue;
+      return std::nullopt;
+    };
     return o;
   }();
   return obj;
@@ -238,9 +271,23 @@ const GridObject& dw_yz222() {
   static const GridObject obj = [] {
     GridObject o;
     o.name = QStringLiteral("dw_yz222");
-    o.columns = {col("ls_issue", QString(), 600), col("ls_a1", QString(), 400),
-                 col("ls_a2", QString(), 200)};
+    o.columns = {col("ls_issue", QStringLiteral("   期号"), 384, Qt::AlignRight | Qt::AlignVCenter),
+                 col("ls_a1", QStringLiteral("1"), 544), col("ls_a2", QStringLiteral("2"), 485)};
+    o.columns[0].maxLength = 30;
+    o.columns[1].maxLength = 6;
+    o.columns[1].bold = true;
+    o.columns[2].maxLength = 3;
+    for (Column& c : o.columns) c.editable = true;
+    o.fontPointSize = 9;
     o.headerColor = kGreen;
+    o.background = [](const rt::Grid&, int, int, bool current) -> std::optional<QColor> {
+      return current ? QColor(255, 126, 0) : QColor(255, 251, 205);
+    };
+    o.foreground = [](const rt::Grid&, int, int c, bool) -> std::optional<QColor> {
+      if (c == 1) return kGreen;
+      if (c == 2) return kRed;
+      return std::nullopt;
+    };
     return o;
   }();
   return obj;

@@ -42,6 +42,7 @@ const ControlSpec kLayout[] = {
     {.name = "dw_17", .kind = Kind::Grid, .x = 3035, .y = 2400, .w = 1577, .h = 452, .vScroll = true, .gridObject = &filter::dw_hm()},
     {.name = "st_19", .kind = Kind::StaticText, .text = "输入0-9", .x = 2181, .y = 1804, .w = 242, .h = 52, .font = pt(9), .visible = false},
     {.name = "sle_1", .kind = Kind::SingleLineEdit, .x = 2171, .y = 1864, .w = 457, .h = 92, .font = pt(11), .visible = false},
+    {.name = "st_15", .kind = Kind::StaticText, .x = 3547, .y = 1572, .w = 969, .h = 88, .font = pt(9), .visible = false},
     {.name = "st_18", .kind = Kind::StaticText, .text = "单击即可把号码复制", .x = 3547, .y = 1572, .w = 969, .h = 88, .font = pt(9), .textColor = kGreen, .backColor = kPink, .align = Qt::AlignCenter},
     {.name = "st_14", .kind = Kind::StaticText, .x = 4631, .y = 1584, .w = 1102, .h = 88, .font = pt(11, true), .textColor = kGreen, .backColor = kWhite, .enabled = false},
     {.name = "em_1", .kind = Kind::EditMask, .x = 2779, .y = 48, .w = 210, .h = 72, .font = pt(10)},
@@ -75,6 +76,7 @@ const ControlSpec kLayout[] = {
     {.name = "st_11", .kind = Kind::StaticText, .text = "注：每次只能验证最多5个条件", .x = 37, .y = 44, .w = 937, .h = 72, .parent = "tabpage_8", .font = pt(10), .textColor = kRed},
     {.name = "cb_13", .kind = Kind::CommandButton, .text = "验证", .x = 1161, .y = 128, .w = 329, .h = 96, .parent = "tabpage_8", .font = pt(11)},
     {.name = "st_9", .kind = Kind::StaticText, .text = "当前所选数据模式验证:", .x = 46, .y = 136, .w = 722, .h = 72, .parent = "tabpage_8", .font = pt(11)},
+    {.name = "st_10", .kind = Kind::StaticText, .x = 777, .y = 268, .w = 320, .h = 72, .parent = "tabpage_8", .font = pt(11), .textColor = kGreen, .align = Qt::AlignRight | Qt::AlignVCenter},
     {.name = "st_8", .kind = Kind::StaticText, .text = "——>", .x = 846, .y = 260, .w = 229, .h = 72, .parent = "tabpage_8", .font = pt(11)},
     {.name = "cb_12", .kind = Kind::CommandButton, .text = "验证", .x = 1161, .y = 256, .w = 329, .h = 96, .parent = "tabpage_8", .font = pt(11)},
     {.name = "ddlb_6", .kind = Kind::DropDownListBox, .x = 366, .y = 252, .w = 338, .h = 992, .parent = "tabpage_8", .font = pt(10), .items = kIssueCounts, .vScroll = true},
@@ -148,6 +150,13 @@ const filter::FilterSpec& w_zx::windowSpec() {
     s.prizeKey = QStringLiteral("je");
     s.drawItem = &filter::directTwoItem;
     s.classify = [](const QString& item, const char* group) { return gf_rq1(item, group); };
+    s.rules = &filter::directTwoRules();
+    s.fullSet = &filter::directTwoItems;
+    s.conditionExport = &filter::directTwoConditionExport;
+    s.verificationExport = &filter::directTwoVerificationExport;
+    s.poolAddButton = QStringLiteral("cb_27");
+    s.poolClearButton = QStringLiteral("cb_26");
+    s.poolFilterButton = QStringLiteral("cb_28");
     return s;
   }();
   return spec;
