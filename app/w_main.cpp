@@ -219,12 +219,7 @@ bool w_main::connectLocal() {
   const QString file = rt::userDataSourceAttribute(dsn, QStringLiteral("Database"));
   if (!file.isEmpty()) QDir().mkpath(QFileInfo(file).absolutePath());
   if (sqlca.connect() != 0) return false;
-  QStringList lines;
-  for (const QString& l : resources::schemaSql().split('\n'))
-    if (!l.trimmed().startsWith(QLatin1String("--"))) lines << l;
-  for (QString stmt : lines.join('\n').split(';')) {
-    stmt = stmt.trimmed();
-    if (stmt.isEmpty()) continue;
+  for (const QString& stmt : resources::schemaStatements()) {
     if (sqlca.execute(stmt) == -1) {
       const QString err = sqlca.SQLErrText;
       sqlca.rollback();

@@ -102,4 +102,14 @@ QString schemaSql() {
   return QString::fromUtf8(f.readAll());
 }
 
+QStringList schemaStatements() {
+  QStringList lines;
+  for (const QString& l : schemaSql().split('\n'))
+    if (!l.trimmed().startsWith(QLatin1String("--"))) lines << l;
+  QStringList out;
+  for (const QString& stmt : lines.join('\n').split(';'))
+    if (!stmt.trimmed().isEmpty()) out << stmt.trimmed();
+  return out;
+}
+
 }  // namespace resources

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // The program ships no image files: every picture a layout names is drawn
 // here, at the size the control asks for.
@@ -17,6 +18,8 @@ QSize naturalSize(const QString& name);
 
 // The schema of a game database (statements separated by ';').
 QString schemaSql();
+// The same as single statements, comments removed.
+QStringList schemaStatements();
 
 // The application icon.
 QIcon appIcon();

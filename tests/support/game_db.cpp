@@ -26,11 +26,8 @@ bool connectGameDatabase(const QString& game) {
   sqlca.AutoCommit = false;
   sqlca.DBParm = QStringLiteral("ConnectString='DSN=") + dsn + QStringLiteral(";UID=admin;PWD=x");
   if (sqlca.connect() != 0) return false;
-  QStringList lines;
-  for (const QString& l : resources::schemaSql().split('\n'))
-    if (!l.trimmed().startsWith(QLatin1String("--"))) lines << l;
-  for (const QString& stmt : lines.join('\n').split(';'))
-    if (!stmt.trimmed().isEmpty() && sqlca.execute(stmt.trimmed()) == -1) return false;
+  for (const QString& stmt : resources::schemaStatements())
+    if (sqlca.execute(stmt) == -1) return false;
   return sqlca.commit() == 0;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "resources/resources.h"
+#include "runtime/app_globals.h"
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"
 #include "runtime/odbc_setup.h"
@@ -54,7 +55,13 @@ int main(int argc, char** argv) {
   int failed = 0;
   for (auto it = shots::registry().cbegin(); it != shots::registry().cend(); ++it) {
     if (!wanted.isEmpty() && !wanted.contains(it.key())) continue;
-    QWidget* w = it.value()(work.path());
+    // Each shot starts as a fresh program would: its own folder, no connection.
+    const QString dir = work.path() + "/" + it.key();
+    QDir().mkpath(dir);
+    QDir::setCurrent(dir);
+    sqlca.disconnect();
+    sqlca.DBParm.clear();
+    QWidget* w = it.value()(dir);
     const bool ok = w && shots::save(w, out, it.key());
     std::printf("%s %s\n", ok ? "saved" : "FAILED", qPrintable(it.key()));
     failed += ok ? 0 : 1;

@@ -15,6 +15,7 @@ shots::Registrar tabxz("w_tabxz", [](const QString&) -> QWidget* {
 
 shots::Registrar main_("w_main", [](const QString& dir) -> QWidget* {
   rt::writeUserDataSource("Wqy11x5", "SQLite3", {{"Database", dir + "/data/Wqy11x5.db"}});
+  // The main window connects by itself, as at a real start.
   marlinapp::setGame("1");
   return rt::openWindow<w_main>();
 });
