@@ -7,6 +7,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/grid_db.h"
 #include "runtime/ini.h"
+#include "verify/w_znch_2.h"
 
 namespace {
 
@@ -368,7 +369,7 @@ void w_qyhsfx::cb_15_clicked() {
   st_yz.ls_xz2 = quick::groupLetters(groups());
   const rt::Grid& history = dw_1->grid();
   st_yz.ls_issue = history.rowCount() > 0 ? history.text(history.rowCount(), "ls_issue") : QString();
-  // The number output window opens here, reading st_yz, once it exists.
+  w_znch_2::handOff(&quick::wholeNumber);
 }
 
 void w_qyhsfx::ddlb_1_selectionchanged(int) {
