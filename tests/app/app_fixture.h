@@ -20,37 +20,22 @@
 #include "runtime/ini.h"
 #include "runtime/window.h"
 #include "support/test_env.h"
+#include "support/window_test.h"
 
-class AppTest : public ::testing::Test {
+class AppTest : public testenv::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    QDir::setCurrent(dir_.path());
-    dialogs = rt::installScriptedDialogs();
-    haltCodes.clear();
-    rt::setHaltHook([this](int code) { haltCodes << code; });
+    testenv::WindowTest::SetUp();
     marlinapp::setGame(QString());
   }
   void TearDown() override {
-    rt::setHaltHook({});
     for (QTimer* t : pollers_)
       if (t) delete t;
-    // Popups are top-level too but owned by their control: delete only the
-    // windows, and skip any that an earlier deletion took along.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (!w->parentWidget()) windows << w;
-    for (const QPointer<QWidget>& w : windows) delete w.data();
-    QApplication::processEvents();
+    testenv::WindowTest::TearDown();
     tr_sql.disconnect();
-    sqlca.disconnect();
-    sqlca.DBParm.clear();  // a new process starts without one
     tr_sql.DBParm.clear();
-    rt::setDialogService(nullptr);
-    QDir::setCurrent(testenv::workDir());
   }
 
-  QString path(const QString& name) const { return dir_.path() + "/" + name; }
   QString ini(const QString& section, const QString& key) const {
     return rt::profileString("system.ini", section, key, "<missing>");
   }
@@ -70,8 +55,5 @@ class AppTest : public ::testing::Test {
     poll->start(10);
   }
 
-  QTemporaryDir dir_{testenv::root() + "/app-XXXXXX"};
-  rt::ScriptedDialogs* dialogs = nullptr;
-  QList<int> haltCodes;
   QList<QPointer<QTimer>> pollers_;
 };

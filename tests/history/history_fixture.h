@@ -15,29 +15,18 @@
 #include "runtime/halt.h"
 #include "support/game_db.h"
 #include "support/test_env.h"
+#include "support/window_test.h"
 
-class WDataTest : public ::testing::Test {
+class WDataTest : public testenv::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    QDir::setCurrent(dir_.path());
-    dialogs = rt::installScriptedDialogs();
-    rt::setHaltHook([](int) {});
+    testenv::WindowTest::SetUp();
     mainRuns = 0;
     marlinapp::setMainOpenHandler([this] { ++mainRuns; });
   }
   void TearDown() override {
     marlinapp::setMainOpenHandler({});
-    // Popups of combo boxes and date pickers are top-level children of the
-    // window: they go with it.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
-    for (const QPointer<QWidget>& w : windows) delete w.data();
-    QApplication::processEvents();
-    testenv::disconnectGameDatabase();
-    rt::setHaltHook({});
-    rt::setDialogService(nullptr);
-    QDir::setCurrent(testenv::workDir());
+    testenv::WindowTest::TearDown();
   }
 
   // The database of game holding draws, and the window opened on it.
@@ -80,7 +69,5 @@ class WDataTest : public ::testing::Test {
     return out;
   }
 
-  QTemporaryDir dir_{testenv::root() + "/hist-XXXXXX"};
-  rt::ScriptedDialogs* dialogs = nullptr;
   int mainRuns = 0;
 };

@@ -17,17 +17,16 @@
 #include "support/game_db.h"
 #include "support/http_server.h"
 #include "support/test_env.h"
+#include "support/window_test.h"
 
 namespace {
 
 const QString kTip = QStringLiteral("提示！");
 
-class KillWindowTest : public ::testing::Test {
+class KillWindowTest : public testenv::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    QDir::setCurrent(dir_.path());
-    dialogs = rt::installScriptedDialogs();
+    testenv::WindowTest::SetUp();
     clipboard = rt::installMemoryClipboard();
     ASSERT_TRUE(server.listen());
     QFile f(testenv::fixture("zjsh_page.html"));
@@ -37,17 +36,9 @@ class KillWindowTest : public ::testing::Test {
     marlinapp::setGame("1");
   }
   void TearDown() override {
-    // Windows only: a drop-down list's popup goes with its window.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (!w->parentWidget()) windows << w;
-    for (const QPointer<QWidget>& w : windows) delete w.data();
-    QApplication::processEvents();
-    testenv::disconnectGameDatabase();
-    rt::setDialogService(nullptr);
+    testenv::WindowTest::TearDown();
     rt::setClipboardService(nullptr);
     marlinapp::setGame(QString());
-    QDir::setCurrent(testenv::workDir());
   }
 
   void servePage(const QString& path) { server.serve(path, page, "text/html; charset=utf-8"); }
@@ -63,8 +54,6 @@ class KillWindowTest : public ::testing::Test {
   static void choosePage(w_zjsh* w, int page) { w->tab_1->setCurrentIndex(page - 1); }
   static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-  QTemporaryDir dir_{testenv::root() + "/kill-XXXXXX"};
-  rt::ScriptedDialogs* dialogs = nullptr;
   rt::MemoryClipboard* clipboard = nullptr;
   testenv::HttpServer server;
   QByteArray page;

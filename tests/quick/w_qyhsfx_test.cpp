@@ -14,27 +14,16 @@
 #include "runtime/ini.h"
 #include "support/game_db.h"
 #include "support/test_env.h"
+#include "support/window_test.h"
 
 namespace {
 
-class QuickWindowTest : public ::testing::Test {
+class QuickWindowTest : public testenv::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    QDir::setCurrent(dir_.path());
-    dialogs = rt::installScriptedDialogs();
+    testenv::WindowTest::SetUp();
     ASSERT_TRUE(testenv::connectGameDatabase("1"));
     st_yz = st_hm_yz{};
-  }
-  void TearDown() override {
-    // Deleting a window also deletes the popups of its lists.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
-    for (const QPointer<QWidget>& w : windows) delete w.data();
-    QApplication::processEvents();
-    testenv::disconnectGameDatabase();
-    rt::setDialogService(nullptr);
-    QDir::setCurrent(testenv::workDir());
   }
 
   static void setting(const char* key, const QString& value) {
@@ -58,8 +47,6 @@ class QuickWindowTest : public ::testing::Test {
     return w;
   }
 
-  QTemporaryDir dir_{testenv::root() + "/quick-XXXXXX"};
-  rt::ScriptedDialogs* dialogs = nullptr;
 };
 
 // Five draws of a small history, oldest first.
