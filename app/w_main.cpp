@@ -16,6 +16,7 @@
 #include "runtime/app_globals.h"
 #include "runtime/busy.h"
 #include "runtime/dialogs.h"
+#include "runtime/grid_db.h"
 #include "runtime/grid_object.h"
 #include "runtime/halt.h"
 #include "runtime/odbc_setup.h"
@@ -276,7 +277,8 @@ void w_main::p_28_clicked() { rt::openWindow<w_data>(); }
 void w_main::loadChat(int n) {
   dw_2->setTransaction(&tr_sql);
   dw_2->setSqlSelect(chat::loadSql(n));
-  dw_2->retrieve();
+  // A chat that cannot be read just stays empty: no box about it.
+  rt::retrieveGrid(dw_2->grid(), tr_sql, dw_2->sqlSelect());
   dw_2->scrollToRow(dw_2->rowCount());
 }
 

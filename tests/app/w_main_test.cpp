@@ -39,6 +39,23 @@ TEST_F(MainWindowTest, OpensTitledWithDateMenuAndConnection) {
   EXPECT_GE(w->cb_1->geometry().top(), w->height());
 }
 
+TEST_F(MainWindowTest, UnreachableChatLeavesThePanelEmptyWithoutABox) {
+  rt::setProfileString("system.ini", "chat", "connect",
+                       "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=1;Database=x;Uid=x");
+  w_main* w = rt::openWindow<w_main>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(dialogs->boxes.isEmpty());
+  EXPECT_FALSE(tr_sql.isConnected());
+  EXPECT_EQ(w->dw_2->rowCount(), 0);
+  EXPECT_EQ(w->st_22->text(), "");
+  EXPECT_TRUE(sqlca.isConnected());
+  EXPECT_EQ(w->plb_1->totalItems(), 7);
+  w->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(dialogs->boxes.isEmpty());
+  EXPECT_EQ(haltCodes, QList<int>{0});
+}
+
 TEST_F(MainWindowTest, ReRunKeepsTheConnectionAndTheMenuOnce) {
   w_main* w = rt::openWindow<w_main>();
   ASSERT_TRUE(sqlca.isConnected());
