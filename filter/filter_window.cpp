@@ -455,7 +455,9 @@ void FilterWindow::st_18_clicked() {
   mle_1->selectText(1, int(text.size()));
   const std::optional<Notice> n = copyResultText(text);
   dw_8->setFocus();
+  copying_ = true;
   if (n) showNotice(*n);
+  copying_ = false;
   dw_10->setFocus();
 }
 
