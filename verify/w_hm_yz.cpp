@@ -49,7 +49,7 @@ const ControlSpec kLayout[] = {
     condition("sle_1", 1326),
     {.name = "cb_1", .kind = Kind::CommandButton, .text = "自定义分析", .x = 2606, .y = 4,
      .w = 576, .h = 120, .font = pt10b},
-    {.name = "st_2", .kind = Kind::StaticText, .text = "none", .x = 334, .y = 24, .w = 407,
+    {.name = "st_2", .kind = Kind::StaticText, .text = "none", .x = 334, .y = 24, .w = 590,
      .h = 72, .font = pt10b, .textColor = kBlue},
     {.name = "st_1", .kind = Kind::StaticText, .text = "当前期号：", .x = 18, .y = 28, .w = 343,
      .h = 68, .font = pt10},

@@ -22,8 +22,8 @@ ControlSpec button(const char* name, const char* text, int y, int h, bool enable
   return {.name = name, .kind = Kind::CommandButton, .text = text, .x = 1755, .y = y, .w = 841,
           .h = h, .font = tahoma(12), .enabled = enabled, .handCursor = true, .flat = true};
 }
-ControlSpec value(const char* name, int x) {
-  return {.name = name, .kind = Kind::StaticText, .x = x, .y = 72, .w = 457, .h = 76,
+ControlSpec value(const char* name, int x, int w = 457) {
+  return {.name = name, .kind = Kind::StaticText, .x = x, .y = 72, .w = w, .h = 76,
           .font = tahoma(12), .textColor = kBlue};
 }
 ControlSpec caption(const char* name, const char* text, int x, int w) {
@@ -52,7 +52,7 @@ const ControlSpec kLayout[] = {
     caption("st_5", "所选型态", 1637, 329),
     value("st_4", 1166),
     caption("st_3", "玩法类型", 859, 325),
-    value("st_2", 347),
+    value("st_2", 347, 512),  // room for all eleven digits
     caption("st_1", "当期期号", 41, 302),
     {.name = "dw_1", .kind = Kind::Grid, .x = 5, .y = 212, .w = 571, .h = 1640, .vScroll = true,
      .gridObject = &filter::dw_hm()},
@@ -90,6 +90,7 @@ w_znch_2::w_znch_2(QWidget* parent) : rt::Window(parent) {
   cb_1 = controls_.get<rt::CommandButton>("cb_1");
   mle_1 = controls_.get<rt::MultiLineEdit>("mle_1");
   gb_1 = controls_.get<rt::GroupBox>("gb_1");
+  st_9->setWordWrap(true);
   connect(cb_1, &QPushButton::clicked, this, &w_znch_2::cb_1_clicked);
   connect(cb_2, &QPushButton::clicked, this, &w_znch_2::cb_2_clicked);
   connect(cb_3, &QPushButton::clicked, this, &w_znch_2::cb_3_clicked);
