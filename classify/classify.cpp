@@ -342,4 +342,18 @@ QString f_1_11zh(const QString &ls_a1, int li_a) {
   return emptyText();
 }
 
+std::int64_t wholeNumber(const QString &text) {
+  std::int64_t v = 0;
+  bool any = false;
+  for (QChar c : text) {
+    if (c == u',') continue;
+    if (c < u'0' || c > u'9') return 0;
+    const int digit = c.unicode() - u'0';
+    if (v > (std::numeric_limits<std::int64_t>::max() - digit) / 10) return 0;
+    v = v * 10 + digit;
+    any = true;
+  }
+  return any ? v : 0;
+}
+
 }  // namespace classify

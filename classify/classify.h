@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace classify {
 
 // Flag string ("1"/"0" per category) of the number item `a1` in pattern
@@ -51,6 +53,11 @@ QString gf_rq4(const QString &a1, const char *a2);
 QString gf_rq5(const QString &a1, const char *a2, int a3);
 QString gf_k3hz(const QString &a1, const char *a2);
 
+// The whole-number value of a number item wherever the analysis adds one
+// up: its digits with the commas removed, read as a 64-bit number ("03,07"
+// is 307); anything else (empty, other characters, out of range) is 0.
+std::int64_t wholeNumber(const QString &text);
+
 }  // namespace classify
 
 using classify::f_1_11zh;
@@ -59,3 +66,4 @@ using classify::gf_k3hz;
 using classify::gf_rq1;
 using classify::gf_rq4;
 using classify::gf_rq5;
+using classify::wholeNumber;

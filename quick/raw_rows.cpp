@@ -150,20 +150,6 @@ QString numberItem(int code, const DrawNumbers& d) {
   return item;
 }
 
-std::int64_t wholeNumber(const QString& text) {
-  std::int64_t v = 0;
-  bool any = false;
-  for (QChar c : text) {
-    if (c == u',') continue;
-    if (c < u'0' || c > u'9') return 0;
-    const int digit = c.unicode() - u'0';
-    if (v > (std::numeric_limits<std::int64_t>::max() - digit) / 10) return 0;
-    v = v * 10 + digit;
-    any = true;
-  }
-  return any ? v : 0;
-}
-
 RawRow rawRow(const QString& item, const Groups& g) {
   return rowFrom(CountCache(g).countsOf(item), wholeNumber(item));
 }

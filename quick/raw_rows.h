@@ -1,4 +1,5 @@
 #pragma once
+#include "classify/classify.h"
 // Raw analysis rows of the quick analysis window: one row per draw with the
 // category counts over the ticked pattern groups, the letter-group sums and
 // the row total. Pure functions over plain values and grids, so the window's
@@ -41,10 +42,8 @@ using DrawNumbers = std::array<QString, 5>;
 // does code 0.
 QString numberItem(int code, const DrawNumbers& d);
 
-// The whole-number value of a text wherever the quick analysis adds one up:
-// its digits with the commas removed, read as a 64-bit number ("03,07" is
-// 307); anything else (empty, other characters, out of range) is 0.
-std::int64_t wholeNumber(const QString& text);
+// The whole-number value of a number item: the one rule of the analysis.
+using classify::wholeNumber;
 
 // The values of one raw row.
 struct RawRow {

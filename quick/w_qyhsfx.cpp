@@ -369,7 +369,7 @@ void w_qyhsfx::cb_15_clicked() {
   st_yz.ls_xz2 = quick::groupLetters(groups());
   const rt::Grid& history = dw_1->grid();
   st_yz.ls_issue = history.rowCount() > 0 ? history.text(history.rowCount(), "ls_issue") : QString();
-  w_znch_2::handOff(&quick::wholeNumber);
+  w_znch_2::handOff();
 }
 
 void w_qyhsfx::ddlb_1_selectionchanged(int) {

@@ -86,14 +86,11 @@ int categoryTotal(const QString& pairText, const QString& letters) {
 }
 
 Production produce(const QStringList& candidates, const QString& playType,
-                   const QString& letters, const QStringList& references,
-                   const WholeNumberRule& wholeNumber) {
+                   const QString& letters, const QStringList& references) {
   Production p;
   const int size = playTypeSize(playType);
   if (size == 0) return p;
   p.ran = true;
-  // Without the sender's rule no score can be compared with its scores.
-  if (!wholeNumber) return p;
   // Only the newest 70 analysis rows take part.
   QList<std::int64_t> refs;
   for (qsizetype i = std::max<qsizetype>(0, references.size() - 70); i < references.size(); ++i)

@@ -26,10 +26,6 @@ QStringList listItems(const QString& playType);
 // 2 for the two-number play types, 3 for the three-number ones, 0 else.
 int playTypeSize(const QString& playType);
 
-// The whole-number value of a text as the quick analysis reads its scores;
-// the sender of the scores gives its rule so that both sides agree.
-using WholeNumberRule = std::function<std::int64_t(const QString&)>;
-
 // Category total of a two-number text over the pattern group letters (the
 // first five characters of letters; anything but "A".."E" adds nothing).
 int categoryTotal(const QString& pairText, const QString& letters);
@@ -41,11 +37,10 @@ struct Production {
 };
 
 // Keeps each candidate whose score (category total plus the whole-number
-// value of its score text) equals one of the last 70 reference values.
-// Without a rule nothing is kept.
+// value of its score text, by the analysis's one whole-number rule) equals
+// one of the last 70 reference values.
 Production produce(const QStringList& candidates, const QString& playType,
-                   const QString& letters, const QStringList& references,
-                   const WholeNumberRule& wholeNumber);
+                   const QString& letters, const QStringList& references);
 
 // "135" for the letters "ACE": digits of the pattern groups in order.
 QString groupDigits(const QString& letters);

@@ -97,7 +97,7 @@ w_znch_2::w_znch_2(QWidget* parent) : rt::Window(parent) {
   connect(cb_4, &QPushButton::clicked, this, &w_znch_2::cb_4_clicked);
 }
 
-w_znch_2* w_znch_2::handOff(verify::WholeNumberRule rule) {
+w_znch_2* w_znch_2::handOff() {
   w_znch_2* w = rt::windowVar<w_znch_2>();
   if (w) {
     w->initialise();
@@ -105,7 +105,6 @@ w_znch_2* w_znch_2::handOff(verify::WholeNumberRule rule) {
   } else {
     w = rt::openWindow<w_znch_2>();
   }
-  if (w) w->rule_ = std::move(rule);
   return w;
 }
 
@@ -132,7 +131,7 @@ void w_znch_2::cb_1_clicked() {
   dw_2->grid().reset();
   const verify::Production p =
       verify::produce(dw_1->grid().column("ls_issue"), rec_.ls_xz.trimmed(),
-                      rec_.ls_xz2.trimmed(), rec_.ls_hm, rule_);
+                      rec_.ls_xz2.trimmed(), rec_.ls_hm);
   if (p.ran) {
     mle_1->setText(p.text);
     dw_2->grid().setColumn("ls_issue", p.items);

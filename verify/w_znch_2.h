@@ -16,7 +16,7 @@ class w_znch_2 : public rt::Window {
   // Opens the window on a copy of st_yz; an open window is re-initialised
   // with the new copy and brought to the front. rule reads the handed scores
   // and the candidates' texts as whole numbers, the sender's own rule.
-  static w_znch_2* handOff(verify::WholeNumberRule rule);
+  static w_znch_2* handOff();
 
   const st_hm_yz& record() const { return rec_; }
 
@@ -51,5 +51,4 @@ class w_znch_2 : public rt::Window {
   void initialise();
   rt::ControlMap controls_;
   st_hm_yz rec_;
-  verify::WholeNumberRule rule_;
 };

@@ -9,16 +9,6 @@
 
 namespace {
 
-// The quick analysis window's rule, as its hand-off gives it: digits without
-// the commas, read as one number.
-std::int64_t digits(const QString& t) {
-  QString d = t.trimmed();
-  d.remove(QLatin1Char(','));
-  bool ok = false;
-  const qlonglong v = d.toLongLong(&ok);
-  return ok ? v : 0;
-}
-
 verify::DrawRow draw(const QString& issue, QStringList n) {
   verify::DrawRow d{issue, {}};
   for (int k = 0; k < 5; ++k)
@@ -57,26 +47,25 @@ TEST(NumberList, CountsOrderAndBounds) {
 TEST(Production, KeepsCandidatesWhoseScoreIsAHandedScore) {
   const QStringList two = verify::listItems("前二");
   // No pattern groups: the score is the item's own whole number.
-  verify::Production p = verify::produce(two, "前二", "", {"1011", "102", "999"}, digits);
+  verify::Production p = verify::produce(two, "前二", "", {"1011", "102", "999"});
   EXPECT_TRUE(p.ran);
   EXPECT_EQ(p.items, QStringList({"01,02", "10,11"}));
   EXPECT_EQ(p.text, "01,02\r\n10,11\r\n");
   // The group twin of a two-number type produces the same.
-  EXPECT_EQ(verify::produce(two, "组选前二", "", {"1011", "102"}, digits).items, p.items);
+  EXPECT_EQ(verify::produce(two, "组选前二", "", {"1011", "102"}).items, p.items);
 
   const QStringList three = verify::listItems("前三");
   // Direct three scores the pair of first and third number: 01,x,03.
-  p = verify::produce(three, "前三", "", {"103"}, digits);
+  p = verify::produce(three, "前三", "", {"103"});
   EXPECT_EQ(p.items.size(), 9);
   for (const QString& i : p.items) EXPECT_TRUE(i.startsWith("01,") && i.endsWith(",03")) << i;
   // Group three scores the whole item.
-  p = verify::produce(verify::listItems("组选前三"), "组选前三", "", {"10203", "91011"}, digits);
+  p = verify::produce(verify::listItems("组选前三"), "组选前三", "", {"10203", "91011"});
   EXPECT_EQ(p.items, QStringList({"01,02,03", "09,10,11"}));
   EXPECT_EQ(p.text, "01,02,03\r\n 09,10,11\r\n ");
 
-  EXPECT_FALSE(verify::produce(two, "直选二", "", {"102"}, digits).ran);
-  EXPECT_TRUE(verify::produce(two, "前二", "", {}, digits).items.isEmpty());
-  EXPECT_TRUE(verify::produce(two, "前二", "", {"102"}, {}).items.isEmpty());
+  EXPECT_FALSE(verify::produce(two, "直选二", "", {"102"}).ran);
+  EXPECT_TRUE(verify::produce(two, "前二", "", {}).items.isEmpty());
 }
 
 TEST(Production, PatternGroupsAddTheirFlags) {
@@ -88,23 +77,23 @@ TEST(Production, PatternGroupsAddTheirFlags) {
   EXPECT_EQ(verify::categoryTotal(item, "AXC"), a + c);             // unknown letter adds nothing
   EXPECT_EQ(verify::categoryTotal(item, "ABCDEA"), verify::categoryTotal(item, "ABCDE"));
   const QString score = QString::number(307 + a + c);
-  EXPECT_TRUE(verify::produce({item}, "前二", "AC", {score}, digits).items.contains(item));
+  EXPECT_TRUE(verify::produce({item}, "前二", "AC", {score}).items.contains(item));
   ASSERT_GT(a + c, 0);
-  EXPECT_TRUE(verify::produce({item}, "前二", "AC", {"307"}, digits).items.isEmpty());
+  EXPECT_TRUE(verify::produce({item}, "前二", "AC", {"307"}).items.isEmpty());
 }
 
 TEST(Production, ComparesOnlyTheLastSeventyScores) {
   for (int at : {29, 30}) {  // 0-based: entry 30 or entry 31 of 100
     QStringList refs(100, "1");
     refs[at] = "102";
-    const auto p = verify::produce({"01,02"}, "前二", "", refs, digits);
+    const auto p = verify::produce({"01,02"}, "前二", "", refs);
     EXPECT_EQ(p.items.size(), at == 30 ? 1 : 0) << at;
   }
   QStringList seventy(70, "1");
   seventy[0] = "102";
-  EXPECT_EQ(verify::produce({"01,02"}, "前二", "", seventy, digits).items.size(), 1);
+  EXPECT_EQ(verify::produce({"01,02"}, "前二", "", seventy).items.size(), 1);
   seventy.append("1");
-  EXPECT_EQ(verify::produce({"01,02"}, "前二", "", seventy, digits).items.size(), 0);
+  EXPECT_EQ(verify::produce({"01,02"}, "前二", "", seventy).items.size(), 0);
 }
 
 TEST(Confirmation, SelectsItemsByTheLastDigitOfTheirPosition) {

@@ -19,14 +19,6 @@
 
 namespace {
 
-std::int64_t digits(const QString& t) {
-  QString d = t.trimmed();
-  d.remove(QLatin1Char(','));
-  bool ok = false;
-  const qlonglong v = d.toLongLong(&ok);
-  return ok ? v : 0;
-}
-
 class VerifyWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -224,7 +216,7 @@ class OutputWindowTest : public VerifyWindowTest {
     st_yz.ls_xz = type;
     st_yz.ls_xz2 = letters;
     st_yz.ls_hm = scores;
-    return w_znch_2::handOff(digits);
+    return w_znch_2::handOff();
   }
 };
 

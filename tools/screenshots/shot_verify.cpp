@@ -8,19 +8,13 @@
 
 namespace {
 
-std::int64_t digits(const QString& t) {
-  QString d = t;
-  d.remove(QLatin1Char(','));
-  return d.trimmed().toLongLong();
-}
-
 // The number output window after a production from a few handed scores.
 shots::Registrar znch2("w_znch_2", [](const QString&) -> QWidget* {
   st_yz.ls_issue = "20140506023";
   st_yz.ls_xz = "前二";
   st_yz.ls_xz2 = "";
   st_yz.ls_hm = {"102", "307", "1105", "509", "811", "1004", "210", "603"};
-  w_znch_2* w = w_znch_2::handOff(digits);
+  w_znch_2* w = w_znch_2::handOff();
   if (!w) return nullptr;
   w->cb_1->click();
   return w;
