@@ -5,7 +5,9 @@
 set -e
 cmd="$1"; dir="$2"
 PGBIN=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -1)
-PORT=${MARLIN_CHAT_TEST_PORT:-54329}
+# A free port unless one is asked for, so that a server left running elsewhere
+# never stands in the way.
+PORT=${MARLIN_CHAT_TEST_PORT:-$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')}
 as_pg() {
   if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
 }

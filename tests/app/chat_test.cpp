@@ -13,7 +13,11 @@ class ChatTest : public AppTest {
   void SetUp() override {
     AppTest::SetUp();
     cs_ = qEnvironmentVariable("MARLIN_CHAT_TEST_ODBC");
-    if (cs_.isEmpty()) GTEST_SKIP() << "MARLIN_CHAT_TEST_ODBC is not set (tools/test.sh sets it)";
+    if (cs_.isEmpty()) {
+      ASSERT_TRUE(qEnvironmentVariableIsEmpty("MARLIN_CHAT_REQUIRED"))
+          << "the chat database server was to be started by tools/test.sh";
+      GTEST_SKIP() << "MARLIN_CHAT_TEST_ODBC is not set (tools/test.sh sets it)";
+    }
     server.DBParm = "ConnectString='" + cs_ + "'";
     ASSERT_EQ(server.connect(), 0) << server.SQLErrText.toStdString();
     for (const char* sql : {
