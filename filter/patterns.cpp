@@ -1,5 +1,6 @@
 #include "filter/patterns.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -16,31 +17,32 @@ int catIndex(const rt::Grid& g, int k) { return g.columnIndex(kCategoryColumns[k
 
 // Cells of a small number hold a static text: a table of thousands of rows
 // then neither allocates nor counts references per flag.
-QString smallNumber(int n) {
-  static const QString texts[16] = {
-      QStringLiteral("0"),  QStringLiteral("1"),  QStringLiteral("2"),  QStringLiteral("3"),
-      QStringLiteral("4"),  QStringLiteral("5"),  QStringLiteral("6"),  QStringLiteral("7"),
-      QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"),
-      QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("15")};
-  return n >= 0 && n < 16 ? texts[n] : QString::number(n);
+const QString kSmallNumbers[16] = {
+    QStringLiteral("0"),  QStringLiteral("1"),  QStringLiteral("2"),  QStringLiteral("3"),
+    QStringLiteral("4"),  QStringLiteral("5"),  QStringLiteral("6"),  QStringLiteral("7"),
+    QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"),
+    QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("15")};
+
+inline QString smallNumber(int n) {
+  return n >= 0 && n < 16 ? kSmallNumbers[n] : QString::number(n);
 }
 
-QString flagCell(const QString& flags, int k) {
+inline QString flagCell(const QString& flags, int k) {
   if (k >= flags.size()) return QString();
-  const QChar c = flags.at(k);
-  if (c >= u'0' && c <= u'9') return smallNumber(c.unicode() - u'0');
-  return QString(c);
+  const char16_t c = flags.at(k).unicode();
+  if (c >= u'0' && c <= u'9') return kSmallNumbers[c - u'0'];
+  return QString(QChar(c));
 }
 
 // The cell read as a whole number, as the platform's conversion reads it
 // (blanks allowed, anything else 0).
-int cellValue(const rt::Cell& c) {
-  if (!c || c->isEmpty()) return 0;
-  if (c->size() == 1) {
-    const QChar ch = c->at(0);
+int cellValue(const QString& c) {
+  if (c.isEmpty()) return 0;
+  if (c.size() == 1) {
+    const QChar ch = c.at(0);
     return ch >= u'0' && ch <= u'9' ? ch.unicode() - u'0' : 0;
   }
-  return c->trimmed().toShort();
+  return c.trimmed().toShort();
 }
 }  // namespace
 
@@ -53,14 +55,18 @@ void buildPatternTables(const rt::Grid& history, const DrawItemFn& itemOf,
 
   // Rows are made whole and appended: the tables are in-memory results, and
   // a cell-by-cell fill of thousands of draws would signal every write.
+  // A row ends at its last written cell; the columns after it read as null.
   struct Layout {
     int width, issue, cats[14];
   };
   std::array<Layout, 5> lay;
   for (int p = 0; p < 5; ++p) {
-    lay[p].width = tables[p]->columnCount();
     lay[p].issue = tables[p]->columnIndex("ls_issue") - 1;
-    for (int k = 0; k < 14; ++k) lay[p].cats[k] = catIndex(*tables[p], k) - 1;
+    lay[p].width = lay[p].issue + 1;
+    for (int k = 0; k < 14; ++k) {
+      lay[p].cats[k] = catIndex(*tables[p], k) - 1;
+      lay[p].width = std::max(lay[p].width, lay[p].cats[k] + 1);
+    }
   }
   std::vector<std::unique_ptr<rt::Grid::BulkUpdate>> bulks;
   for (rt::Grid* t : tables) bulks.push_back(std::make_unique<rt::Grid::BulkUpdate>(*t));
@@ -84,12 +90,13 @@ bool mergePatternTables(const std::array<const rt::Grid*, 5>& tables,
   const rt::Grid& first = *tables[0];
   const int n = first.rowCount();
   if (n <= 0) return false;
-  const int width = out.columnCount();
   const int outIssue = out.columnIndex("ls_issue") - 1;
+  int width = outIssue + 1;
   const int inIssue = first.columnIndex("ls_issue");
   int outCat[14], inCat[5][14];
   for (int k = 0; k < 14; ++k) {
     outCat[k] = catIndex(out, k) - 1;
+    width = std::max(width, outCat[k] + 1);
     for (int p = 0; p < 5; ++p) inCat[p][k] = catIndex(*tables[p], k);
   }
   rt::Grid::BulkUpdate bulk(out);
@@ -98,7 +105,7 @@ bool mergePatternTables(const std::array<const rt::Grid*, 5>& tables,
     for (int p = 0; p < 5; ++p) {
       if (!ticked[p]) continue;
       const rt::Grid& t = *tables[p];
-      for (int k = 0; k < 14; ++k) sums[k] += cellValue(t.item(r, inCat[p][k]));
+      for (int k = 0; k < 14; ++k) sums[k] += cellValue(t.text(r, inCat[p][k]));
     }
     std::vector<rt::Cell> cells(width);
     if (outIssue >= 0) cells[outIssue] = first.item(r, inIssue);

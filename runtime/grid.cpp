@@ -16,6 +16,13 @@ namespace rt {
 
 namespace {
 
+// A row may end before its last column (see appendRetrievedRow): the cells
+// past its end hold no value.
+const Cell kNoValue;
+inline const Cell& cellAt(const std::vector<Cell>& cells, int c0) {
+    return size_t(c0) < cells.size() ? cells[size_t(c0)] : kNoValue;
+}
+
 // Numbers as the scripts write them: decimal text, blanks around allowed.
 // Whole numbers, by far the most common, take a fast path.
 std::optional<double> toNumber(QStringView s) {
@@ -127,7 +134,9 @@ int Grid::reset() {
 }
 
 int Grid::appendRetrievedRow(std::vector<Cell> cells) {
-    cells.resize(cols_.size());
+    // A short row is kept short: the cells past its end read as null, and
+    // big in-memory tables that fill only their first columns stay small.
+    if (cells.size() > cols_.size()) cells.resize(cols_.size());
     const int at = rowCount() + 1;
     if (!inBulk()) emit rowsAboutToBeInserted(at, 1);
     rows_.push_back(Row{std::move(cells), {}, RowStatus::NotModified});
@@ -142,14 +151,14 @@ int Grid::appendRetrievedRow(std::vector<Cell> cells) {
 
 Cell Grid::item(int row, int col) const {
     if (!validRow(row) || !validCol(col)) return std::nullopt;
-    return rows_[row - 1].cells[col - 1];
+    return cellAt(rows_[row - 1].cells, col - 1);
 }
 
 Cell Grid::item(int row, QStringView col) const { return item(row, columnIndex(col)); }
 
 QString Grid::text(int row, int col) const {
     if (!validRow(row) || !validCol(col)) return {};
-    const Cell& c = rows_[row - 1].cells[col - 1];
+    const Cell& c = cellAt(rows_[row - 1].cells, col - 1);
     return c ? *c : QString();
 }
 
@@ -161,6 +170,7 @@ int Grid::setItem(int row, int col, Cell v) {
     switch (r.status) {
     case RowStatus::NotModified:
         r.orig = r.cells;  // keep the retrieved key for the update
+        r.orig.resize(cols_.size());
         r.status = RowStatus::DataModified;
         break;
     case RowStatus::New:
@@ -169,6 +179,7 @@ int Grid::setItem(int row, int col, Cell v) {
     default:
         break;
     }
+    if (r.cells.size() < cols_.size()) r.cells.resize(cols_.size());
     r.cells[col - 1] = std::move(v);
     if (inBulk())
         bulkDirty_ = true;
@@ -192,7 +203,7 @@ int Grid::column(int col, QStringList& out) const {
     if (!validCol(col)) return -1;
     out.reserve(rowCount());
     for (const Row& r : rows_) {
-        const Cell& c = r.cells[col - 1];
+        const Cell& c = cellAt(r.cells, col - 1);
         out.push_back(c ? *c : QString());
     }
     return 1;
@@ -220,13 +231,16 @@ void Grid::setRowStatus(int row, RowStatus s) {
     if (!validRow(row)) return;
     Row& r = rows_[row - 1];
     if (s == RowStatus::NotModified) r.orig.clear();
-    if (s == RowStatus::DataModified && r.orig.empty()) r.orig = r.cells;
+    if (s == RowStatus::DataModified && r.orig.empty()) {
+        r.orig = r.cells;
+        r.orig.resize(cols_.size());
+    }
     r.status = s;
 }
 
 Cell Grid::deletedItem(int row, int col) const {
     if (row < 1 || row > deletedCount() || !validCol(col)) return std::nullopt;
-    return deleted_[row - 1].cells[col - 1];
+    return cellAt(deleted_[row - 1].cells, col - 1);
 }
 
 RowStatus Grid::deletedStatus(int row) const {
@@ -237,13 +251,13 @@ RowStatus Grid::deletedStatus(int row) const {
 Cell Grid::originalItem(int row, int col) const {
     if (!validRow(row) || !validCol(col)) return std::nullopt;
     const Row& r = rows_[row - 1];
-    return r.orig.empty() ? r.cells[col - 1] : r.orig[col - 1];
+    return r.orig.empty() ? cellAt(r.cells, col - 1) : cellAt(r.orig, col - 1);
 }
 
 Cell Grid::deletedOriginalItem(int row, int col) const {
     if (row < 1 || row > deletedCount() || !validCol(col)) return std::nullopt;
     const Row& r = deleted_[row - 1];
-    return r.orig.empty() ? r.cells[col - 1] : r.orig[col - 1];
+    return r.orig.empty() ? cellAt(r.cells, col - 1) : cellAt(r.orig, col - 1);
 }
 
 void Grid::resetUpdate() {
@@ -321,14 +335,14 @@ int Grid::sort() {
         if (k.number) {
             k.num.resize(n);
             for (size_t i = 0; i < n; ++i) {
-                const Cell& c = rows_[i].cells[sk.col];
+                const Cell& c = cellAt(rows_[i].cells, sk.col);
                 k.num[i] = c ? toNumber(*c).value_or(0.0) : -HUGE_VAL;
             }
         } else {
             k.txt.resize(n);
             k.null.resize(n);
             for (size_t i = 0; i < n; ++i) {
-                const Cell& c = rows_[i].cells[sk.col];
+                const Cell& c = cellAt(rows_[i].cells, sk.col);
                 if (c)
                     k.txt[i] = QStringView(*c);
                 else
@@ -548,7 +562,10 @@ QString Grid::toText(bool headings) const {
     QStringList fields;
     for (const Row& r : rows_) {
         fields.clear();
-        for (const Cell& c : r.cells) fields << (c ? *c : QString());
+        for (int c = 0; c < columnCount(); ++c) {
+            const Cell& v = cellAt(r.cells, c);
+            fields << (v ? *v : QString());
+        }
         line(fields);
     }
     return out;

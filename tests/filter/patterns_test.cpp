@@ -164,3 +164,32 @@ TEST(PatternGridObject, GroupSumsTotalsAndColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// Table rows end at their last category: the columns after it must still
+// read, write, save and keep their retrieved values like any other cell.
+TEST(PatternTables, ColumnsPastTheCategoriesBehaveAsNull) {
+  rt::Grid h;
+  h.setObject(filter::dw_datasj7());
+  addDraw(h, "20140506001", {"03", "07", "01", "11", "05"});
+  Tables t;
+  filter::buildPatternTables(
+      h, [](const rt::Grid& g, int r) { return filter::directTwoItem(g, r, true, false); },
+      [](const QString& i, const char* g) { return gf_rq1(i, g); }, t.ptrs());
+  rt::Grid& g = t.g[0];
+  const int last = g.columnCount();
+  EXPECT_EQ(g.item(1, last), std::nullopt);
+  EXPECT_EQ(g.item(1, last + 1), std::nullopt);
+  EXPECT_EQ(g.toText().count(u'\t'), last - 1);
+  EXPECT_EQ(g.column("ls_c6"), QStringList{QString()});
+
+  ASSERT_EQ(g.setItem(1, "ls_c6", QStringLiteral("x")), 1);
+  EXPECT_EQ(g.text(1, "ls_c6"), "x");
+  EXPECT_EQ(g.rowStatus(1), rt::RowStatus::DataModified);
+  EXPECT_EQ(g.originalItem(1, g.columnIndex("ls_c6")), std::nullopt);
+  EXPECT_EQ(g.originalItem(1, 1), "20140506001");
+  EXPECT_EQ(g.item(1, "ls_c5"), std::nullopt);
+}
+
+}  // namespace
