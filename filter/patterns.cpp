@@ -1,5 +1,7 @@
 #include "filter/patterns.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -68,17 +70,38 @@ void buildPatternTables(const rt::Grid& history, const DrawItemFn& itemOf,
       lay[p].width = std::max(lay[p].width, lay[p].cats[k] + 1);
     }
   }
-  std::vector<std::unique_ptr<rt::Grid::BulkUpdate>> bulks;
-  for (rt::Grid* t : tables) bulks.push_back(std::make_unique<rt::Grid::BulkUpdate>(*t));
+  // A history holds few distinct items (110 pairs): each is classified once
+  // per group, which the classifiers' purity allows.
+  using FlagCells = std::array<std::array<QString, 14>, 5>;
+  std::vector<FlagCells> distinct;
+  QHash<QString, int> known;
+  std::vector<int> flagsOf(static_cast<size_t>(n));
+  std::vector<rt::Cell> issues(static_cast<size_t>(n));
   for (int r = 1; r <= n; ++r) {
-    const rt::Cell issue = history.item(r, issueCol);
+    issues[size_t(r - 1)] = history.item(r, issueCol);
     const QString item = itemOf(history, r);
-    for (int p = 0; p < 5; ++p) {
-      const QString flags = classify(item, kGroupLetters[p]);
+    auto it = known.constFind(item);
+    if (it == known.constEnd()) {
+      FlagCells f;
+      for (int p = 0; p < 5; ++p) {
+        const QString flags = classify(item, kGroupLetters[p]);
+        for (int k = 0; k < 14; ++k) f[p][k] = flagCell(flags, k);
+      }
+      distinct.push_back(std::move(f));
+      it = known.insert(item, int(distinct.size()) - 1);
+    }
+    flagsOf[size_t(r - 1)] = *it;
+  }
+  // One table after the other, so that each table's rows lie together in
+  // memory for the reads and the reset that follow.
+  for (int p = 0; p < 5; ++p) {
+    rt::Grid::BulkUpdate bulk(*tables[p]);
+    for (int r = 1; r <= n; ++r) {
+      const std::array<QString, 14>& f = distinct[size_t(flagsOf[size_t(r - 1)])][p];
       std::vector<rt::Cell> cells(lay[p].width);
-      if (lay[p].issue >= 0) cells[lay[p].issue] = issue;
+      if (lay[p].issue >= 0) cells[lay[p].issue] = issues[size_t(r - 1)];
       for (int k = 0; k < 14; ++k)
-        if (lay[p].cats[k] >= 0) cells[lay[p].cats[k]] = flagCell(flags, k);
+        if (lay[p].cats[k] >= 0) cells[lay[p].cats[k]] = f[k];
       tables[p]->appendRetrievedRow(std::move(cells));
     }
   }
@@ -99,14 +122,19 @@ bool mergePatternTables(const std::array<const rt::Grid*, 5>& tables,
     width = std::max(width, outCat[k] + 1);
     for (int p = 0; p < 5; ++p) inCat[p][k] = catIndex(*tables[p], k);
   }
-  rt::Grid::BulkUpdate bulk(out);
-  for (int r = 1; r <= n; ++r) {
-    int sums[14] = {};
-    for (int p = 0; p < 5; ++p) {
-      if (!ticked[p]) continue;
-      const rt::Grid& t = *tables[p];
+  // Summed table by table: each one is read front to back in one sweep.
+  std::vector<std::array<int, 14>> total(static_cast<size_t>(n), std::array<int, 14>{});
+  for (int p = 0; p < 5; ++p) {
+    if (!ticked[p]) continue;
+    const rt::Grid& t = *tables[p];
+    for (int r = 1; r <= n; ++r) {
+      std::array<int, 14>& sums = total[size_t(r - 1)];
       for (int k = 0; k < 14; ++k) sums[k] += cellValue(t.text(r, inCat[p][k]));
     }
+  }
+  rt::Grid::BulkUpdate bulk(out);
+  for (int r = 1; r <= n; ++r) {
+    const std::array<int, 14>& sums = total[size_t(r - 1)];
     std::vector<rt::Cell> cells(width);
     if (outIssue >= 0) cells[outIssue] = first.item(r, inIssue);
     for (int k = 0; k < 14; ++k)
