@@ -111,25 +111,7 @@ void addTotals(GridObject& o, bool groupTotalFromCategories) {
 
 }  // namespace
 
-QString drawSelect() {
-  return QStringLiteral("SELECT ls_issue, ls_a1, ls_a2, ls_a3, ls_a4, ls_a5 FROM ls_datasj");
-}
-
-const GridObject& dw_datasj7() {
-  static const GridObject obj = [] {
-    GridObject o;
-    o.name = QStringLiteral("dw_datasj7");
-    o.columns = {col("ls_issue", QStringLiteral("期号"), 400), col("ls_a1", QStringLiteral("Ls A1"), 160),
-                 col("ls_a2", QStringLiteral("Ls A2"), 160), col("ls_a3", QStringLiteral("Ls A3"), 160),
-                 col("ls_a4", QStringLiteral("Ls A4"), 160), col("ls_a5", QStringLiteral("Ls A5"), 160)};
-    o.select = drawSelect();
-    o.updateTable = QStringLiteral("ls_datasj");
-    o.keyColumns = {QStringLiteral("ls_issue")};
-    o.sort = QStringLiteral("ls_issue A");
-    return o;
-  }();
-  return obj;
-}
+QString drawSelect() { return draws::dw_datasj7().select; }
 
 const GridObject& dw_tj() {
   static const GridObject obj = [] {

@@ -1,12 +1,13 @@
 #pragma once
 // Grid objects of the filter windows, declared once and shared by every
 // filter window (and by the number verification window for dw_tj2).
+#include "resources/draw_objects.h"
 #include "runtime/grid_object.h"
 
 namespace filter {
 
-// Draw records: ls_issue and ls_a1..ls_a5, oldest first after every retrieve.
-const rt::GridObject& dw_datasj7();
+// Draw records: the shared draw list, oldest first after every retrieve.
+using draws::dw_datasj7;
 // The SELECT of dw_datasj7 itself: the six columns of every draw, no WHERE,
 // no ORDER BY (the base of the issue-tail data modes).
 QString drawSelect();

@@ -12,11 +12,11 @@ QList<rt::Column> drawColumns(bool listHeaders) {
   };
   // Narrow enough for the smallest window that shows the list.
   if (listHeaders)
-    return {col("ls_issue", "期号", 390), col("ls_a1", "1", 110), col("ls_a2", "2", 110),
-            col("ls_a3", "3", 110), col("ls_a4", "4", 110), col("ls_a5", "5", 110)};
-  return {col("ls_issue", "Ls Issue", 390), col("ls_a1", "Ls A1", 110),
-          col("ls_a2", "Ls A2", 110),       col("ls_a3", "Ls A3", 110),
-          col("ls_a4", "Ls A4", 110),       col("ls_a5", "Ls A5", 110)};
+    return {col("ls_issue", "期号", 420), col("ls_a1", "1", 105), col("ls_a2", "2", 105),
+            col("ls_a3", "3", 105), col("ls_a4", "4", 105), col("ls_a5", "5", 105)};
+  return {col("ls_issue", "Ls Issue", 420), col("ls_a1", "Ls A1", 105),
+          col("ls_a2", "Ls A2", 105),       col("ls_a3", "Ls A3", 105),
+          col("ls_a4", "Ls A4", 105),       col("ls_a5", "Ls A5", 105)};
 }
 
 const char* const kSelect =
@@ -35,7 +35,9 @@ const rt::GridObject& dw_datasj7() {
     o.keyColumns = {QStringLiteral("ls_issue")};
     // Every window reads the history oldest first, newest last.
     o.sort = QStringLiteral("ls_issue A");
-    o.fontPointSize = 10;
+    // 9 points of the sans font here are as wide as the list's 10-point face
+    // was where the widths were measured.
+    o.fontPointSize = 9;
     return o;
   }();
   return obj;

@@ -125,6 +125,9 @@ void DataWindow::applyObjectLook() {
     if (obj->headerPointSize > 0) hf.setPointSize(obj->headerPointSize);
     horizontalHeader()->setFont(hf);
 
+    // Columns are as wide as the object says, however narrow: the header's
+    // own minimum would widen the one-character result columns.
+    horizontalHeader()->setMinimumSectionSize(1);
     for (int s = 0; s < model_->columnCount(); ++s) {
         const int w = model_->widthUnits(s);
         if (w > 0) setColumnWidth(s, unitsToPxX(w));

@@ -55,8 +55,10 @@ TEST(DataMode, KeptRows) {
   for (const Case& c : cases) {
     const auto r = filter::keptRows(*filter::dataModeOf(c.mode), c.m);
     EXPECT_EQ(r.count(), c.count) << c.mode << " m=" << c.m;
-    if (c.count) EXPECT_EQ(r.first, c.first) << c.mode << " m=" << c.m;
-    if (c.count) EXPECT_EQ(r.last, c.m);
+    if (c.count) {
+      EXPECT_EQ(r.first, c.first) << c.mode << " m=" << c.m;
+      EXPECT_EQ(r.last, c.m);
+    }
     EXPECT_EQ(r.tooFew, c.tooFew) << c.mode << " m=" << c.m;
   }
 }
