@@ -35,13 +35,13 @@ rt::CommandButton* button(const rt::ControlMap& c, const QString& name) {
 }
 }  // namespace
 
-FilterWindow::FilterWindow(const FilterSpec& spec, QWidget* parent)
-    : rt::Window(parent), spec_(spec) {
-  setWindowTitle(spec_.title);
-  setLayoutSize(spec_.widthUnits, spec_.heightUnits);
+FilterWindow::FilterWindow(const FilterSpec& record, QWidget* parent)
+    : rt::Window(parent), record_(record) {
+  setWindowTitle(record_.title);
+  setLayoutSize(record_.widthUnits, record_.heightUnits);
   setWindowStyle({.titleBar = true, .controlMenu = true, .minimizeBox = true});
   setIconName(QStringLiteral("111.ico"));
-  rt::applyLayout(this, spec_.layout, controls_);
+  rt::applyLayout(this, record_.layout, controls_);
   bindControls();
   connectHandlers();
 }
@@ -173,11 +173,11 @@ void FilterWindow::connectHandlers() {
   connect(cb_6, &rt::CommandButton::clicked, this, &FilterWindow::cb_6_clicked);
   connect(cb_5, &rt::CommandButton::clicked, this, &FilterWindow::cb_5_clicked);
   connect(cb_14, &rt::CommandButton::clicked, this, &FilterWindow::cb_14_clicked);
-  if (auto* b = button(controls_, spec_.poolAddButton))
+  if (auto* b = button(controls_, record_.poolAddButton))
     connect(b, &rt::CommandButton::clicked, this, &FilterWindow::poolAddClicked);
-  if (auto* b = button(controls_, spec_.poolClearButton))
+  if (auto* b = button(controls_, record_.poolClearButton))
     connect(b, &rt::CommandButton::clicked, this, &FilterWindow::poolClearClicked);
-  if (auto* b = button(controls_, spec_.poolFilterButton))
+  if (auto* b = button(controls_, record_.poolFilterButton))
     connect(b, &rt::CommandButton::clicked, this, &FilterWindow::poolFilterClicked);
   connect(st_18, &rt::StaticText::clicked, this, &FilterWindow::st_18_clicked);
   connect(mle_1, &rt::MultiLineEdit::getFocus, this, &FilterWindow::mle_1_getfocus);
@@ -200,7 +200,7 @@ void FilterWindow::open() {
   if (dw_1->retrieve() < 0) dw_1->grid().reset();
   const int last = dw_1->rowCount();
   st_3->setText(last > 0 ? nextIssueAfter(dw_1->text(last, "ls_issue")) : QString());
-  em_1->setText(rt::profileString(kPrizeFile, kPrizeSection, spec_.prizeKey, QString()));
+  em_1->setText(rt::profileString(kPrizeFile, kPrizeSection, record_.prizeKey, QString()));
 }
 
 void FilterWindow::closeHandler() { fadeOut(300); }
@@ -213,8 +213,8 @@ void FilterWindow::ddlb_1_selectionchanged(int) {
   rt::BusyCursor busy;
   cb_1_clicked();
   if (cbx_1->checked() || cbx_2->checked()) cb_2_clicked();
-  cb_23->setVisible(!spec_.modeShowsSecondRun);
-  cb_9->setVisible(spec_.modeShowsSecondRun);
+  cb_23->setVisible(!record_.modeShowsSecondRun);
+  cb_9->setVisible(record_.modeShowsSecondRun);
   tab_1->setEnabled(true);
 }
 
@@ -266,8 +266,8 @@ void FilterWindow::cb_2_clicked() {
   for (int i = 0; i < 5; ++i) tables[i] = &dws[i]->grid();
   buildPatternTables(
       dw_2->grid(),
-      [&](const rt::Grid& g, int row) { return spec_.drawItem(g, row, front, back); },
-      spec_.classify, tables);
+      [&](const rt::Grid& g, int row) { return record_.drawItem(g, row, front, back); },
+      record_.classify, tables);
   if (dw_3->rowCount() > 0) dw_3->scrollToRow(dw_1->rowCount());
 }
 
@@ -304,7 +304,7 @@ void FilterWindow::cbx_7_clicked() { mergeBoxClicked(3); }
 void FilterWindow::cbx_8_clicked() { mergeBoxClicked(4); }
 
 void FilterWindow::em_1_losefocus() {
-  rt::setProfileString(kPrizeFile, kPrizeSection, spec_.prizeKey, em_1->text());
+  rt::setProfileString(kPrizeFile, kPrizeSection, record_.prizeKey, em_1->text());
 }
 
 void FilterWindow::receiveHandOver(const QStringList& items, PlayPosition position,
@@ -341,8 +341,8 @@ void FilterWindow::cb_4_clicked() {
   in.comparison = ddlb_3->text();
   in.digit = ddlb_4->text();
   in.typedDigits = sle_1->text();
-  in.frontText = spec_.frontText;
-  in.backText = spec_.backText;
+  in.frontText = record_.frontText;
+  in.backText = record_.backText;
   const EditorOutcome out = composeCondition(in);
   if (out.row) {
     appendConditions(dw_9->grid(), {*out.row});
@@ -401,9 +401,9 @@ void FilterWindow::cb_5_clicked() {
     notice(QStringLiteral("没有可以导出的注数，请正确操作。"));
     return;
   }
-  if (!spec_.conditionExport) return;
+  if (!record_.conditionExport) return;
   const std::optional<SaveDialog> d =
-      spec_.conditionExport(cbx_1->checked(), cbx_2->checked(), st_3->text());
+      record_.conditionExport(cbx_1->checked(), cbx_2->checked(), st_3->text());
   if (!d) return;
   const rt::FileChoice f = rt::getFileSaveName(d->title, d->name, kTextExt, kTextFilter);
   if (f.rc != 1) return;
@@ -415,8 +415,8 @@ void FilterWindow::cb_5_clicked() {
 
 void FilterWindow::cb_14_clicked() {
   mle_1->setText(QString());
-  if (dw_10->rowCount() > 0 || !spec_.fullSet) return;
-  dw_10->grid().setColumn("ls_issue", spec_.fullSet());
+  if (dw_10->rowCount() > 0 || !record_.fullSet) return;
+  dw_10->grid().setColumn("ls_issue", record_.fullSet());
 }
 
 // ---------------------------------------------------------------- pool
@@ -438,9 +438,9 @@ void FilterWindow::poolAddClicked() {
 void FilterWindow::poolClearClicked() { dw_17->grid().reset(); }
 
 void FilterWindow::poolFilterClicked() {
-  if (!spec_.fullSet) return;
+  if (!record_.fullSet) return;
   std::optional<PoolResult> r =
-      poolFilter(spec_.fullSet(), dw_17->grid().column("ls_issue"), sle_2->text());
+      poolFilter(record_.fullSet(), dw_17->grid().column("ls_issue"), sle_2->text());
   if (!r) return;
   mle_1->setText(r->text);
   dw_10->grid().reset();
@@ -479,12 +479,12 @@ void FilterWindow::mle_1_getfocus() {
 
 void FilterWindow::filterRun(ResultLayout layout) {
   mle_1->setText(QString());
-  if (!spec_.rules) return;
+  if (!record_.rules) return;
   FilterRun r;
   {
     rt::BusyCursor busy;
     r = runFilter(dw_10->grid().column("ls_issue"), conditionsFromGrid(dw_9->grid()),
-                  *spec_.rules, layout);
+                  *record_.rules, layout);
     if (r.kept) {
       gg_xz.ll_dw10 = long(r.kept->size());
       dw_10->grid().reset();
@@ -533,18 +533,18 @@ void FilterWindow::showVerification(Verification v) {
 }
 
 void FilterWindow::cb_13_clicked() {
-  if (!spec_.rules) return;
+  if (!record_.rules) return;
   showVerification(
-      verifyHistory(drawsFromGrid(dw_2->grid()), conditionsFromGrid(dw_9->grid()), *spec_.rules));
+      verifyHistory(drawsFromGrid(dw_2->grid()), conditionsFromGrid(dw_9->grid()), *record_.rules));
 }
 
 void FilterWindow::cb_12_clicked() {
-  if (!spec_.rules) return;
+  if (!record_.rules) return;
   Verification v;
   {
     rt::BusyCursor busy;
     v = verifyNewest(drawsFromGrid(dw_1->grid()), ddlb_6->text(), conditionsFromGrid(dw_9->grid()),
-                     *spec_.rules);
+                     *record_.rules);
   }
   if (!v.notice.isEmpty()) {
     notice(v.notice);
@@ -561,7 +561,7 @@ void FilterWindow::cb_21_clicked() {
       verificationStatistics(dw_11->grid().column("ls_a6"), bets, prizePerHit(em_1->text()));
   writeStatistics(dw_15->grid(), s.rows());
   st_14->setText(statisticsHeading(cbx_1->checked(), cbx_2->checked(), bets, ddlb_1->text(),
-                                   spec_.frontStatLabel, spec_.backStatLabel));
+                                   record_.frontStatLabel, record_.backStatLabel));
 }
 
 void FilterWindow::cb_16_clicked() {
@@ -569,8 +569,8 @@ void FilterWindow::cb_16_clicked() {
     notice(QStringLiteral("没有可以导出的注数，请正确操作。"));
     return;
   }
-  if (!spec_.verificationExport) return;
-  const SaveDialog d = spec_.verificationExport(cbx_1->checked(), cbx_2->checked(), st_3->text());
+  if (!record_.verificationExport) return;
+  const SaveDialog d = record_.verificationExport(cbx_1->checked(), cbx_2->checked(), st_3->text());
   const rt::FileChoice f = rt::getFileSaveName(d.title, d.name, kWorkbookExt, kWorkbookFilter);
   if (f.rc != 1) return;
   if (exportVerification(dw_11->grid(), f.path))

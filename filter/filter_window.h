@@ -63,10 +63,10 @@ struct FilterSpec {
 class FilterWindow : public rt::Window {
   Q_OBJECT
  public:
-  explicit FilterWindow(const FilterSpec& spec, QWidget* parent = nullptr);
+  explicit FilterWindow(const FilterSpec& record, QWidget* parent = nullptr);
   ~FilterWindow() override;
 
-  const FilterSpec& spec() const { return spec_; }
+  const FilterSpec& record() const { return record_; }
 
   // The window's own SELECT of dw_1, kept at open for the data modes B to H.
   QString ls_oldsql;
@@ -254,7 +254,7 @@ class FilterWindow : public rt::Window {
 
   bool copying_ = false;  // the copy's own notice is up
 
-  FilterSpec spec_;
+  FilterSpec record_;
 };
 
 }  // namespace filter

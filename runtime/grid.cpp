@@ -136,7 +136,7 @@ int Grid::reset() {
 int Grid::appendRetrievedRow(std::vector<Cell> cells) {
     // A short row is kept short: the cells past its end read as null, and
     // big in-memory tables that fill only their first columns stay small.
-    if (cells.size() > cols_.size()) cells.resize(cols_.size());
+    if (cells.size() > size_t(cols_.size())) cells.resize(size_t(cols_.size()));
     const int at = rowCount() + 1;
     if (!inBulk()) emit rowsAboutToBeInserted(at, 1);
     rows_.push_back(Row{std::move(cells), {}, RowStatus::NotModified});
@@ -179,7 +179,7 @@ int Grid::setItem(int row, int col, Cell v) {
     default:
         break;
     }
-    if (r.cells.size() < cols_.size()) r.cells.resize(cols_.size());
+    if (r.cells.size() < size_t(cols_.size())) r.cells.resize(size_t(cols_.size()));
     r.cells[col - 1] = std::move(v);
     if (inBulk())
         bulkDirty_ = true;
@@ -274,11 +274,11 @@ void Grid::resetUpdate() {
 
 // ---------------------------------------------------------------- sort
 
-int Grid::setSort(const QString& spec) {
+int Grid::setSort(const QString& sortText) {
     // Items are "column [A|D]", separated by commas or blanks; "#n" names a
     // column by number. A direction may follow its column after a comma ("#2,A").
     std::vector<SortKey> keys;
-    QString text = spec;
+    QString text = sortText;
     text.replace(QLatin1Char(','), QLatin1Char(' '));
     const QStringList tokens = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     bool lastHasDir = true;
@@ -299,7 +299,7 @@ int Grid::setSort(const QString& spec) {
             col = columnIndex(t);
         }
         if (col == 0) {
-            sortSpec_ = spec;
+            sortSpec_ = sortText;
             sortKeys_.clear();
             sortValid_ = false;
             return -1;
@@ -307,7 +307,7 @@ int Grid::setSort(const QString& spec) {
         keys.push_back({col - 1, false});
         lastHasDir = false;
     }
-    sortSpec_ = spec;
+    sortSpec_ = sortText;
     sortKeys_ = std::move(keys);
     sortValid_ = true;
     return 1;

@@ -102,9 +102,9 @@ public:
     void resetUpdate();
 
     // Sorting. Spec: "col A, col2 D" or "#2 A"; A ascending, D descending.
-    int setSort(const QString& spec);  // 1 ok, -1 bad spec
+    int setSort(const QString& sortText);  // 1 ok, -1 bad sort text
     QString sortSpec() const { return sortSpec_; }
-    int sort();  // 1 ok, -1 when the spec names an unknown column
+    int sort();  // 1 ok, -1 when the sort text names an unknown column
 
     // Filtering: rows not kept move to the filter buffer.
     int setFilter(RowPredicate keep);

@@ -46,7 +46,7 @@ struct GridObject {
     QString select;  // SQL for retrieve, ? placeholders
     QString updateTable;
     QStringList keyColumns;
-    QString sort;  // initial sort spec applied after retrieve
+    QString sort;  // initial sort applied after retrieve
     QList<Computed> computed;
     QList<Summary> summaries;
     ColourRule background;

@@ -16,13 +16,13 @@ void ControlMap::add(const QString& name, QWidget* w) {
   byName_.insert(name, w);
 }
 
-QFont makeFont(const FontSpec& spec) {
-  QFont f = spec.family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
-                                  : QFont(spec.family);
-  if (spec.pointSize > 0) f.setPointSize(spec.pointSize);
-  f.setBold(spec.bold);
-  f.setItalic(spec.italic);
-  f.setUnderline(spec.underline);
+QFont makeFont(const FontSpec& fs) {
+  QFont f = fs.family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
+                                  : QFont(fs.family);
+  if (fs.pointSize > 0) f.setPointSize(fs.pointSize);
+  f.setBold(fs.bold);
+  f.setItalic(fs.italic);
+  f.setUnderline(fs.underline);
   return f;
 }
 
@@ -164,7 +164,7 @@ QWidget* create(const ControlSpec& s) {
 }
 
 struct Placed {
-  const ControlSpec* spec;
+  const ControlSpec* row;
   QWidget* widget;  // what is placed: the control, or the frame around it
 };
 
@@ -211,7 +211,7 @@ void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap
 
   // Parents next, so a table may list a control before its page or box.
   for (const Placed& p : made) {
-    const ControlSpec& s = *p.spec;
+    const ControlSpec& s = *p.row;
     QWidget* parent = s.parent.isEmpty() ? window : controls.widget(s.parent);
     if (!parent) parent = window;
     if (s.kind == Kind::TabPage) {
@@ -243,7 +243,7 @@ void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap
   }
 
   for (const Placed& p : made) {
-    const ControlSpec& s = *p.spec;
+    const ControlSpec& s = *p.row;
     if (auto* tab = qobject_cast<Tab*>(p.widget))
       tab->selectTab(s.selected > 0 ? s.selected : 1);
   }
@@ -253,11 +253,11 @@ void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap
   // A group box is a frame behind the controls drawn over it; on top it
   // would take their clicks.
   for (const Placed& p : made)
-    if (p.spec->kind == Kind::GroupBox) p.widget->lower();
+    if (p.row->kind == Kind::GroupBox) p.widget->lower();
 
   for (const Placed& p : made) {
-    if (p.spec->kind == Kind::TabPage) continue;
-    p.widget->setVisible(p.spec->visible);
+    if (p.row->kind == Kind::TabPage) continue;
+    p.widget->setVisible(p.row->visible);
   }
 }
 

@@ -99,6 +99,6 @@ class ControlMap {
 void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap& controls);
 
 // The font of a FontSpec: the system sans font at the given size.
-QFont makeFont(const FontSpec& spec);
+QFont makeFont(const FontSpec& fs);
 
 }  // namespace rt

@@ -141,7 +141,7 @@ const ControlSpec kLayout[] = {
 }  // namespace
 
 const filter::FilterSpec& w_zx::windowSpec() {
-  static const filter::FilterSpec spec = [] {
+  static const filter::FilterSpec record = [] {
     filter::FilterSpec s;
     s.title = QStringLiteral("旗鱼11选5- 此软件非计划类型软件   正确使用该软件会让你把买彩变成稳赢投资");
     s.widthUnits = 5751;
@@ -159,7 +159,7 @@ const filter::FilterSpec& w_zx::windowSpec() {
     s.poolFilterButton = QStringLiteral("cb_28");
     return s;
   }();
-  return spec;
+  return record;
 }
 
 w_zx::w_zx(QWidget* parent) : filter::FilterWindow(windowSpec(), parent) {}

@@ -29,7 +29,11 @@ class GridDbTest : public ::testing::Test {
     ASSERT_EQ(tx.commit(), 0);
 
     obj.name = "d_data";
-    obj.columns = {{"ls_issue"}, {"ls_a1"}, {"ls_a2"}};
+    for (const char* c : {"ls_issue", "ls_a1", "ls_a2"}) {
+      rt::Column col;
+      col.name = c;
+      obj.columns << col;
+    }
     obj.select = "SELECT ls_issue, ls_a1, ls_a2 FROM ls_datasj";
     obj.updateTable = "ls_datasj";
     obj.keyColumns = {"ls_issue"};

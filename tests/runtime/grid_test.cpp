@@ -183,7 +183,7 @@ TEST(Grid, StatusTrackingAndDeleteBuffer) {
 
 TEST(Grid, SortSpecs) {
     struct Case {
-        const char* spec;
+        const char* sortText;
         int rc;
         QStringList expectA;  // column a after the sort
     };
@@ -206,10 +206,10 @@ TEST(Grid, SortSpecs) {
     for (const Case& c : cases) {
         Grid g({col("a"), col("n", ColType::Number)});
         fill(g, rows);
-        const int rc = g.setSort(c.spec);
-        EXPECT_EQ(rc, c.rc) << c.spec;
-        EXPECT_EQ(g.sort(), c.rc) << c.spec;
-        EXPECT_EQ(cells(g, 1), c.expectA) << c.spec;
+        const int rc = g.setSort(c.sortText);
+        EXPECT_EQ(rc, c.rc) << c.sortText;
+        EXPECT_EQ(g.sort(), c.rc) << c.sortText;
+        EXPECT_EQ(cells(g, 1), c.expectA) << c.sortText;
     }
     // Ties on the first key are broken by the second one.
     Grid g({col("a"), col("n", ColType::Number)});

@@ -75,7 +75,7 @@ class ZxFilterTest : public ZxTest {
 
   struct Entry {
     QList<int> groups;  // 1..5
-    QString letter, letterGroup, comparison, digit, typed;
+    QString letter, letterGroup, comparison, digit, typed = {};
   };
   // The user fills the editor as a person would and presses "确认".
   static void addCondition(w_zx* w, const Entry& e) {
