@@ -75,7 +75,8 @@ EditorOutcome composeCondition(const EditorInput& in) {
   const QString comparison = in.comparison.trimmed();
 
   // For "=" the typed digits take the digit list's place.
-  const QString digit = comparison == u"=" ? in.typedDigits.trimmed() : in.digit;
+  const QString digit =
+      in.typedEquals && comparison == u"=" ? in.typedDigits.trimmed() : in.digit;
   if (digit.isEmpty()) return {std::nullopt, QStringLiteral("请您从［0-9］里选择您看好的数字！")};
 
   Condition c;

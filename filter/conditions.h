@@ -52,6 +52,7 @@ struct EditorInput {
   QString comparison;               // ddlb_3 text
   QString digit;                    // ddlb_4 text
   QString typedDigits;              // sle_1 text (read for "=")
+  bool typedEquals = true;          // false: "=" takes `digit` too
   QString frontText = QStringLiteral("前二");  // the window's position texts
   QString backText = QStringLiteral("后二");
 };

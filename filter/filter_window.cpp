@@ -90,8 +90,10 @@ void FilterWindow::bindControls() {
   ddlb_5 = c.get<rt::DropDownListBox>("ddlb_5");
   ddlb_3 = c.get<rt::DropDownListBox>("ddlb_3");
   ddlb_4 = c.get<rt::DropDownListBox>("ddlb_4");
-  st_19 = c.get<rt::StaticText>("st_19");
-  sle_1 = c.get<rt::SingleLineEdit>("sle_1");
+  if (record_.typedEquals) {
+    st_19 = c.get<rt::StaticText>("st_19");
+    sle_1 = c.get<rt::SingleLineEdit>("sle_1");
+  }
   cb_4 = c.get<rt::CommandButton>("cb_4");
   dw_8 = c.get<rt::DataWindow>("dw_8");
   dw_12 = c.get<rt::DataWindow>("dw_12");
@@ -111,7 +113,7 @@ void FilterWindow::bindControls() {
   gb_4 = c.get<rt::GroupBox>("gb_4");
   cb_10 = c.get<rt::CommandButton>("cb_10");
   cb_15 = c.get<rt::CommandButton>("cb_15");
-  cb_23 = c.get<rt::CommandButton>("cb_23");
+  cb_23 = c.get<rt::CommandButton>(record_.runButton);
   cb_9 = c.get<rt::CommandButton>("cb_9");
   tabpage_8 = c.get<rt::TabPage>("tabpage_8");
   gb_5 = c.get<rt::GroupBox>("gb_5");
@@ -340,7 +342,8 @@ void FilterWindow::cb_4_clicked() {
   in.letterGroup = ddlb_5->text();
   in.comparison = ddlb_3->text();
   in.digit = ddlb_4->text();
-  in.typedDigits = sle_1->text();
+  in.typedEquals = record_.typedEquals;
+  if (sle_1) in.typedDigits = sle_1->text();
   in.frontText = record_.frontText;
   in.backText = record_.backText;
   const EditorOutcome out = composeCondition(in);
@@ -350,7 +353,7 @@ void FilterWindow::cb_4_clicked() {
   } else {
     // Refused for want of a digit: the typed digits of "=" have taken the
     // digit list's place all the same.
-    if (in.comparison.trimmed() == u"=" && out.notice == kNoDigitNotice)
+    if (in.typedEquals && in.comparison.trimmed() == u"=" && out.notice == kNoDigitNotice)
       ddlb_4->setText(in.typedDigits.trimmed());
     notice(out.notice);
   }
@@ -366,6 +369,7 @@ void FilterWindow::ddlb_2_selectionchanged(int) { ddlb_5->selectItem(0); }
 void FilterWindow::ddlb_5_selectionchanged(int) { ddlb_2->selectItem(0); }
 
 void FilterWindow::ddlb_3_selectionchanged(int) {
+  if (!record_.typedEquals) return;
   const bool typed = ddlb_3->text().trimmed() == u"=";
   st_19->setVisible(typed);
   sle_1->setVisible(typed);

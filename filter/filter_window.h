@@ -37,6 +37,12 @@ struct FilterSpec {
   // After a data-mode choice: true shows the second run button cb_9 (and hides
   // cb_23), false the other way round.
   bool modeShowsSecondRun = false;
+  // The visible run button's control name (bound to the member cb_23).
+  QString runButton = QStringLiteral("cb_23");
+  // Whether "=" takes its digits from the typed field sle_1 (shown with its
+  // label st_19 while "=" is chosen). Without it the window has neither
+  // control and "=" takes the digit list's choice like any operator.
+  bool typedEquals = true;
 
   // Conditions, filter runs and verifications.
   // The classifier key and the "=" rule of this window.
@@ -114,8 +120,8 @@ class FilterWindow : public rt::Window {
   rt::DropDownListBox* ddlb_5;
   rt::DropDownListBox* ddlb_3;
   rt::DropDownListBox* ddlb_4;
-  rt::StaticText* st_19;
-  rt::SingleLineEdit* sle_1;
+  rt::StaticText* st_19 = nullptr;   // null without typed "=" digits
+  rt::SingleLineEdit* sle_1 = nullptr;
   rt::CommandButton* cb_4;
   // Merge and drill-down grids
   rt::DataWindow* dw_8;
