@@ -1,0 +1,18 @@
+#pragma once
+// The direct-three filter window: the front-three and back-three direct plays.
+#include "filter/filter_window.h"
+
+class w_zx_3 : public filter::FilterWindow {
+  Q_OBJECT
+ public:
+  explicit w_zx_3(QWidget* parent = nullptr);
+
+  static const filter::FilterSpec& windowSpec();
+
+  // An empty number list stops either run with its one notice.
+  void cb_23_clicked() override;
+  void cb_9_clicked() override;
+
+ private:
+  bool baseSetMissing();
+};
