@@ -1,5 +1,7 @@
 #include "quick/w_qyhsfx.h"
 
+#include "quick/analysis_stats.h"
+#include "quick/band_trend.h"
 #include "quick/gap_stats.h"
 #include "quick/grid_objects.h"
 #include "runtime/app_globals.h"
@@ -236,6 +238,17 @@ w_qyhsfx::w_qyhsfx(QWidget* parent) : rt::Window(parent) {
   connect(cbx_5, &rt::CheckBox::clicked, this, &w_qyhsfx::cbx_5_clicked);
   connect(cbx_7, &rt::CheckBox::clicked, this, &w_qyhsfx::cbx_7_clicked);
   connect(cbx_8, &rt::CheckBox::clicked, this, &w_qyhsfx::cbx_8_clicked);
+  connect(cb_9, &QPushButton::clicked, this, &w_qyhsfx::cb_9_clicked);
+  connect(tabpage_1.cb_11, &QPushButton::clicked, this, &w_qyhsfx::cb_11_clicked);
+  connect(tabpage_1.cb_12, &QPushButton::clicked, this, &w_qyhsfx::cb_12_clicked);
+  connect(tabpage_1.ddlb_3, &rt::DropDownListBox::selectionChanged, this,
+          &w_qyhsfx::ddlb_3_selectionchanged);
+  connect(tabpage_1.ddlb_5, &rt::DropDownListBox::selectionChanged, this,
+          &w_qyhsfx::ddlb_5_selectionchanged);
+  connect(tabpage_1.ddlb_4, &rt::DropDownListBox::selectionChanged, this,
+          &w_qyhsfx::ddlb_4_selectionchanged);
+  connect(tabpage_1.sle_2, &rt::SingleLineEdit::loseFocus, this, &w_qyhsfx::sle_2_losefocus);
+  connect(tabpage_1.sle_3, &rt::SingleLineEdit::loseFocus, this, &w_qyhsfx::sle_3_losefocus);
 }
 
 bool w_qyhsfx::historyQuery(const QString& countText, QString& sql, QVariantList& args) {
@@ -402,3 +415,60 @@ void w_qyhsfx::monthDaySwitch(rt::CheckBox* box, rt::CheckBox* other) {
 
 void w_qyhsfx::cbx_7_clicked() { monthDaySwitch(cbx_7, cbx_8); }
 void w_qyhsfx::cbx_8_clicked() { monthDaySwitch(cbx_8, cbx_7); }
+
+void w_qyhsfx::cb_9_clicked() {
+  rt::BusyCursor busy;
+  quick::fillAnalysisStatistics(dw_5->grid(), quick::cellColumns(tabpage_4.dw_3->grid()),
+                                quick::groupDigits(groups()));
+}
+
+void w_qyhsfx::cb_11_clicked() {
+  rt::BusyCursor busy;
+  if (dw_1->rowCount() == 0) return;
+  rt::DataWindow* dw_3 = tabpage_4.dw_3;
+  dw_3->grid().reset();
+  const rt::Grid& raw = tabpage_3.dw_2->grid();
+  if (raw.rowCount() == 0) return;
+  std::array<std::vector<rt::Cell>, 14> categories;
+  const quick::CellColumns cells = quick::cellColumns(raw);
+  std::copy_n(cells.begin(), 14, categories.begin());
+  const QString threshold = tabpage_1.ddlb_4->text();
+  const std::vector<quick::BandRow> bands = quick::bandRows(
+      raw.column("ls_issue"), categories, quick::numberOf(tabpage_1.ddlb_3->text()),
+      quick::comparisonOf(tabpage_1.ddlb_5->text().trimmed()),
+      threshold.isEmpty() ? rt::Cell() : rt::Cell(threshold));
+  quick::writeBandRows(dw_3->grid(), bands, quick::groupDigits(groups()));
+  dw_3->setVisible(true);
+  tabpage_4.dw_4->setVisible(false);
+  sle_1->setEnabled(true);
+  cb_4->setEnabled(true);
+  if (dw_3->rowCount() > 0) dw_3->scrollToRow(dw_3->rowCount());
+  tabpage_1.cb_12->setEnabled(true);
+  tab_2->selectTab(2);
+}
+
+void w_qyhsfx::cb_12_clicked() {
+  const QString periods = tabpage_1.ddlb_3->text().trimmed();
+  {
+    rt::BusyCursor busy;
+    rt::Grid& analysis = tabpage_4.dw_3->grid();
+    const int n = quick::numberOf(periods), amount = quick::numberOf(tabpage_1.sle_2->text()),
+              bets = quick::numberOf(tabpage_1.sle_3->text());
+    if (analysis.rowCount() > 0 && n > 0 && amount > 0 && bets > 0)
+      quick::markEarnings(analysis, quick::breakEven(n, amount, bets));
+  }
+  cb_9_clicked();
+}
+
+namespace {
+void enableOnPick(const rt::DropDownListBox* list, QWidget* next) {
+  if (!list->text().isEmpty()) next->setEnabled(true);
+}
+}  // namespace
+
+void w_qyhsfx::ddlb_3_selectionchanged(int) { enableOnPick(tabpage_1.ddlb_3, tabpage_1.ddlb_5); }
+void w_qyhsfx::ddlb_5_selectionchanged(int) { enableOnPick(tabpage_1.ddlb_5, tabpage_1.ddlb_4); }
+void w_qyhsfx::ddlb_4_selectionchanged(int) { enableOnPick(tabpage_1.ddlb_4, tabpage_1.cb_11); }
+
+void w_qyhsfx::sle_2_losefocus() { remember("t11", tabpage_1.sle_2->text()); }
+void w_qyhsfx::sle_3_losefocus() { remember("t12", tabpage_1.sle_3->text()); }

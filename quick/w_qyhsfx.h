@@ -86,6 +86,14 @@ class w_qyhsfx : public rt::Window {
   void cb_5_clicked();   // statistics over the raw rows
   void cb_13_clicked();  // append newer draws
   void cb_15_clicked();  // hand-off to the number output window
+  void cb_9_clicked();   // statistics over the analysis grid
+  void cb_11_clicked();  // band-trend filter
+  void cb_12_clicked();  // band-trend money view
+  void ddlb_3_selectionchanged(int index);
+  void ddlb_5_selectionchanged(int index);
+  void ddlb_4_selectionchanged(int index);
+  void sle_2_losefocus();
+  void sle_3_losefocus();
   void ddlb_1_selectionchanged(int index);
   void ddlb_2_selectionchanged(int index);
   void cbx_1_clicked();

@@ -344,3 +344,65 @@ TEST(QuickHistoryQuery, OnlyTheListedCountsBindALimit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuickWindowTest, BandTrendChainFilterMoneyViewAndStatistics) {
+  ASSERT_TRUE(testenv::insertDraws(testenv::syntheticDraws(25, "20140101001", 3)));
+  w_qyhsfx* w = openWindow();
+  auto& p = w->tabpage_1;
+  click(w->cbx_1);
+  choose(w->ddlb_2, "前二");
+  click(w->cb_2);
+  EXPECT_FALSE(p.ddlb_5->isEnabled());
+  choose(p.ddlb_3, "10");
+  EXPECT_TRUE(p.ddlb_5->isEnabled());
+  EXPECT_FALSE(p.ddlb_4->isEnabled());
+  choose(p.ddlb_5, "大于等于");
+  choose(p.ddlb_4, "0");
+  ASSERT_TRUE(p.cb_11->isEnabled());
+  EXPECT_FALSE(p.cb_12->isEnabled());
+  click(p.cb_11);
+
+  const rt::Grid& a = w->tabpage_4.dw_3->grid();
+  const rt::Grid& raw = w->tabpage_3.dw_2->grid();
+  ASSERT_EQ(a.rowCount(), 3);
+  EXPECT_EQ(a.text(3, "ls_issue"), "3 " + raw.text(25, "ls_issue").right(7));
+  EXPECT_EQ(a.text(1, "a1"), "10");  // every value is >= 0
+  EXPECT_EQ(a.text(3, "a14"), "5");
+  EXPECT_EQ(a.text(3, "ls_hm"), "1");
+  EXPECT_EQ(w->tab_2->selectedTab(), 2);
+  ASSERT_TRUE(p.cb_12->isEnabled());
+
+  // Break-even 1 × 2 × 10 / 4 = 5: the full bands earn, the last one does not.
+  p.sle_2->setText("4");
+  p.sle_3->setText("1");
+  click(p.cb_12);
+  EXPECT_EQ(a.text(1, "a1"), "挣");
+  EXPECT_EQ(a.text(3, "a1"), "5");
+  EXPECT_EQ(a.text(1, "a15"), "30");
+  const rt::Grid& s = w->dw_5->grid();
+  ASSERT_EQ(s.rowCount(), 19);
+  EXPECT_EQ(s.text(1, "ls_issue"), "1");
+  EXPECT_EQ(s.text(1, "a1"), "2┌0└1");
+  EXPECT_EQ(s.text(1, "a2"), "1┌0└0");
+
+  // Without an amount nothing more is marked, yet the statistics run again.
+  p.sle_2->setText("");
+  w->dw_5->grid().reset();
+  click(p.cb_12);
+  EXPECT_EQ(a.text(3, "a1"), "5");
+  EXPECT_EQ(s.rowCount(), 19);
+  EXPECT_TRUE(dialogs->boxes.isEmpty());
+}
+
+TEST_F(QuickWindowTest, MoneyFieldsAreRememberedWhenLeft) {
+  w_qyhsfx* w = openWindow();
+  w->tabpage_1.sle_3->setText("12 ");
+  emit w->tabpage_1.sle_3->loseFocus();
+  EXPECT_EQ(stored("t12"), "12 ");
+  emit w->tabpage_1.sle_2->loseFocus();
+  EXPECT_EQ(stored("t11"), "");
+}
+
+}  // namespace
