@@ -4,7 +4,7 @@
 
 #include "filter/grid_objects.h"
 #include "filter/verification.h"
-#include "sheet_reader.h"
+#include "support/sheet_reader.h"
 #include "support/test_env.h"
 
 using namespace filter;

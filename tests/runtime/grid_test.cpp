@@ -5,12 +5,12 @@
 #include <QSignalSpy>
 #include <QStringEncoder>
 
-#include <zlib.h>
 
 #include <cstdio>
 
 #include "runtime/grid.h"
 #include "support/test_env.h"
+#include "support/sheet_reader.h"
 
 using rt::Cell;
 using rt::ColType;
@@ -62,38 +62,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-// One member of a zip archive, found through the central directory.
-std::optional<QByteArray> zipMember(const QByteArray& zip, const QByteArray& name) {
-    auto u16 = [&](qsizetype p) { return quint16(uchar(zip[p]) | uchar(zip[p + 1]) << 8); };
-    auto u32 = [&](qsizetype p) { return quint32(u16(p)) | quint32(u16(p + 2)) << 16; };
-    const qsizetype eocd = zip.lastIndexOf(QByteArray("PK\x05\x06", 4));
-    if (eocd < 0 || eocd + 22 > zip.size()) return std::nullopt;
-    qsizetype p = u32(eocd + 16);
-    for (int i = 0, n = u16(eocd + 10); i < n && p + 46 <= zip.size(); ++i) {
-        const quint16 method = u16(p + 10);
-        const quint32 csize = u32(p + 20), usize = u32(p + 24);
-        const quint16 nlen = u16(p + 28), elen = u16(p + 30), clen = u16(p + 32);
-        const quint32 local = u32(p + 42);
-        if (zip.mid(p + 46, nlen) == name) {
-            const qsizetype data = local + 30 + u16(local + 26) + u16(local + 28);
-            const QByteArray raw = zip.mid(data, csize);
-            if (method == 0) return raw;
-            QByteArray out(qsizetype(usize), '\0');
-            z_stream zs{};
-            inflateInit2(&zs, -MAX_WBITS);
-            zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.data()));
-            zs.avail_in = uInt(raw.size());
-            zs.next_out = reinterpret_cast<Bytef*>(out.data());
-            zs.avail_out = uInt(out.size());
-            const int rc = inflate(&zs, Z_FINISH);
-            inflateEnd(&zs);
-            if (rc != Z_STREAM_END) return std::nullopt;
-            return out;
-        }
-        p += 46 + nlen + elen + clen;
-    }
-    return std::nullopt;
-}
+using sheet::zipMember;
 
 }  // namespace
 

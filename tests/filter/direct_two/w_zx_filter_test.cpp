@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QStringEncoder>
 
-#include "../sheet_reader.h"
+#include "support/sheet_reader.h"
 #include "filter/number_pool.h"
 #include "runtime/clipboard.h"
 #include "zx_fixture.h"
