@@ -1,5 +1,6 @@
 #include "kill/w_zjsh.h"
 
+#include "filter/direct_three/w_zx_3.h"
 #include "filter/direct_two/w_zx.h"
 #include "filter/grid_objects.h"
 #include "filter/handover.h"
@@ -477,5 +478,6 @@ void w_zjsh::cb_11_clicked() {
   const QStringList items = dw_7->grid().column("ls_issue");
   if (cbx_4->checked()) filter::handOver<w_zx>(items, filter::PlayPosition::Front);
   if (cbx_5->checked()) filter::handOver<w_zx>(items, filter::PlayPosition::Back);
-  // 前三 and 后三 go to the direct-three window once it exists.
+  if (cbx_6->checked()) filter::handOver<w_zx_3>(items, filter::PlayPosition::Front);
+  if (cbx_7->checked()) filter::handOver<w_zx_3>(items, filter::PlayPosition::Back);
 }

@@ -1,5 +1,6 @@
 #include "verify/w_znch_2.h"
 
+#include "filter/direct_three/w_zx_3.h"
 #include "filter/direct_two/w_zx.h"
 #include "filter/grid_objects.h"
 #include "filter/handover.h"
@@ -160,27 +161,42 @@ void w_znch_2::cb_3_clicked() {
   w_hm_yz::handOff();
 }
 
+namespace {
+
+// Into a freshly opened direct window W: data mode A, the play's box, the
+// pattern groups and the produced items (an empty list when none).
+template <class W>
+void handOverFresh(const QStringList& items, filter::PlayPosition position,
+                   const QList<int>& groups) {
+  if (!items.isEmpty()) {
+    filter::handOver<W>(items, position, groups, true);
+    return;
+  }
+  if (W* open = rt::windowVar<W>()) open->close();
+  if (W* w = rt::openWindow<W>()) w->receiveHandOver({}, position, groups);
+}
+
+}  // namespace
+
 void w_znch_2::cb_2_clicked() {
   if (mle_1->text().isEmpty()) {
     rt::messageBox(QStringLiteral("提示！"), QStringLiteral("当前并没有任何号码！"));
     return;
   }
   const QString playType = st_4->text().trimmed();
-  // The direct-three window does not exist yet: three-number items have no
-  // filter window to go to.
-  if (!playType.endsWith(QStringLiteral("二"))) return;
+  const bool two = playType.endsWith(QStringLiteral("二"));
+  const bool three = playType.endsWith(QStringLiteral("三"));
+  if (!two && !three) return;
   const QStringList items = dw_2->grid().column("ls_issue");
-  const filter::PlayPosition position = playType == QStringLiteral("前二")
-                                            ? filter::PlayPosition::Front
-                                            : filter::PlayPosition::Back;
+  const filter::PlayPosition position =
+      playType == QStringLiteral("前二") || playType == QStringLiteral("前三")
+          ? filter::PlayPosition::Front
+          : filter::PlayPosition::Back;
   QList<int> groups;
   for (QChar c : st_6->text().trimmed())
     if (c >= QLatin1Char('1') && c <= QLatin1Char('5')) groups << c.digitValue();
-  if (!items.isEmpty()) {
-    filter::handOver<w_zx>(items, position, groups, true);
-    return;
-  }
-  // Nothing produced but a typed result text: a fresh window, empty list.
-  if (w_zx* open = rt::windowVar<w_zx>()) open->close();
-  if (w_zx* w = rt::openWindow<w_zx>()) w->receiveHandOver({}, position, groups);
+  if (two)
+    handOverFresh<w_zx>(items, position, groups);
+  else
+    handOverFresh<w_zx_3>(items, position, groups);
 }
