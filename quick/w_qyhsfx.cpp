@@ -3,6 +3,8 @@
 #include "quick/analysis_stats.h"
 #include "quick/band_trend.h"
 #include "quick/gap_stats.h"
+#include "quick/issue_tail.h"
+#include "quick/month_day.h"
 #include "quick/grid_objects.h"
 #include "runtime/app_globals.h"
 #include "runtime/busy.h"
@@ -239,6 +241,10 @@ w_qyhsfx::w_qyhsfx(QWidget* parent) : rt::Window(parent) {
   connect(cbx_7, &rt::CheckBox::clicked, this, &w_qyhsfx::cbx_7_clicked);
   connect(cbx_8, &rt::CheckBox::clicked, this, &w_qyhsfx::cbx_8_clicked);
   connect(cb_9, &QPushButton::clicked, this, &w_qyhsfx::cb_9_clicked);
+  connect(cb_6, &QPushButton::clicked, this, &w_qyhsfx::cb_6_clicked);
+  connect(cb_3, &QPushButton::clicked, this, &w_qyhsfx::cb_3_clicked);
+  connect(cb_4, &QPushButton::clicked, this, &w_qyhsfx::cb_4_clicked);
+  connect(tabpage_2.cb_10, &QPushButton::clicked, this, &w_qyhsfx::cb_10_clicked);
   connect(tabpage_1.cb_11, &QPushButton::clicked, this, &w_qyhsfx::cb_11_clicked);
   connect(tabpage_1.cb_12, &QPushButton::clicked, this, &w_qyhsfx::cb_12_clicked);
   connect(tabpage_1.ddlb_3, &rt::DropDownListBox::selectionChanged, this,
@@ -472,3 +478,70 @@ void w_qyhsfx::ddlb_4_selectionchanged(int) { enableOnPick(tabpage_1.ddlb_4, tab
 
 void w_qyhsfx::sle_2_losefocus() { remember("t11", tabpage_1.sle_2->text()); }
 void w_qyhsfx::sle_3_losefocus() { remember("t12", tabpage_1.sle_3->text()); }
+
+void w_qyhsfx::cb_6_clicked() {
+  rt::BusyCursor busy;
+  const rt::Grid& rows = tabpage_4.dw_4->grid();
+  if (rows.rowCount() == 0) {
+    dw_5->grid().reset();
+    return;
+  }
+  quick::fillStatistics(dw_5->grid(), quick::patternColumns(rows), quick::groupDigits(groups()));
+}
+
+void w_qyhsfx::cb_4_clicked() {
+  const QString typed = sle_1->text();
+  if (typed.isEmpty()) return;
+  rt::BusyCursor busy;
+  rt::DataWindow* dw_4 = tabpage_4.dw_4;
+  dw_4->grid().reset();
+  // A month or day selection is narrowed further; else the raw rows are.
+  const bool monthOrDay = cbx_7->checked() || cbx_8->checked();
+  const rt::Grid& source = monthOrDay ? tabpage_4.dw_3->grid() : tabpage_3.dw_2->grid();
+  quick::appendRows(dw_4->grid(), quick::tailRows(source, typed, quick::groupDigits(groups()), true));
+  if (!monthOrDay) cb_6_clicked();
+  dw_4->scrollToRow(dw_4->rowCount());
+  dw_4->setVisible(true);
+  tabpage_4.dw_3->setVisible(false);
+}
+
+void w_qyhsfx::cb_10_clicked() {
+  rt::DataWindow* dw_3 = tabpage_4.dw_3;
+  const QString typed = tabpage_2.sle_4->text();
+  if (!typed.isEmpty() && dw_3->rowCount() > 0) {
+    rt::BusyCursor busy;
+    const quick::GridRows kept =
+        quick::tailRows(dw_3->grid(), typed, quick::groupDigits(groups()), false);
+    dw_3->grid().reset();
+    quick::appendRows(dw_3->grid(), kept);
+  }
+  dw_3->scrollToRow(dw_3->rowCount());
+  dw_3->setVisible(true);
+}
+
+void w_qyhsfx::cb_3_clicked() {
+  rt::BusyCursor busy;
+  if (dw_1->rowCount() == 0) return;
+  // The day key wins when both boxes are ticked; with neither there is no key.
+  const int keyLength = cbx_8->checked() ? 8 : cbx_7->checked() ? 6 : 0;
+  if (keyLength == 0) return;
+  rt::DataWindow* dw_3 = tabpage_4.dw_3;
+  dw_3->grid().reset();
+  const rt::Grid& raw = tabpage_3.dw_2->grid();
+  if (raw.rowCount() > 0) {
+    std::vector<rt::Cell> issues;
+    issues.reserve(size_t(raw.rowCount()));
+    for (int r = 1; r <= raw.rowCount(); ++r) issues.push_back(raw.item(r, "ls_issue"));
+    const quick::CellColumns cells = quick::cellColumns(raw);
+    std::array<std::vector<rt::Cell>, 14> categories;
+    std::copy_n(cells.begin(), 14, categories.begin());
+    quick::writeBandRows(dw_3->grid(), quick::monthDayRows(issues, categories, keyLength),
+                         quick::groupDigits(groups()));
+    dw_3->setVisible(true);
+    tabpage_4.dw_4->setVisible(false);
+    sle_1->setEnabled(true);
+    cb_4->setEnabled(true);
+    dw_3->scrollToRow(dw_3->rowCount());
+  }
+  tab_2->selectTab(2);
+}

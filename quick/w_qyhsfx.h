@@ -87,6 +87,10 @@ class w_qyhsfx : public rt::Window {
   void cb_13_clicked();  // append newer draws
   void cb_15_clicked();  // hand-off to the number output window
   void cb_9_clicked();   // statistics over the analysis grid
+  void cb_3_clicked();   // month and day analysis
+  void cb_6_clicked();   // statistics over the issue-tail grid
+  void cb_4_clicked();   // issue-tail analysis
+  void cb_10_clicked();  // issue-tail narrowing of the analysis grid
   void cb_11_clicked();  // band-trend filter
   void cb_12_clicked();  // band-trend money view
   void ddlb_3_selectionchanged(int index);

@@ -406,3 +406,58 @@ TEST_F(QuickWindowTest, MoneyFieldsAreRememberedWhenLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuickWindowTest, IssueTailMonthDayAndNarrowing) {
+  // Two days of three draws each.
+  QList<testenv::Draw> draws;
+  for (const char* day : {"20140505", "20140506"})
+    for (int n = 1; n <= 3; ++n)
+      draws.append({QStringLiteral("%1%2").arg(day).arg(n, 3, 10, QLatin1Char('0')),
+                    {"01", "02", "03", "04", "05"}});
+  ASSERT_TRUE(testenv::insertDraws(draws));
+  w_qyhsfx* w = openWindow();
+  click(w->cbx_2);
+  choose(w->ddlb_2, "前二");
+  click(w->cb_2);
+  const rt::Grid& dw_3 = w->tabpage_4.dw_3->grid();
+  const rt::Grid& dw_4 = w->tabpage_4.dw_4->grid();
+
+  // Raw path: the rows of draw 002 of every day, with their statistics.
+  w->sle_1->setText("002");
+  click(w->cb_4);
+  ASSERT_EQ(dw_4.rowCount(), 2);
+  EXPECT_EQ(dw_4.text(1, "ls_issue"), "20140505002");
+  EXPECT_EQ(dw_4.text(1, "ls_hm"), "2");
+  EXPECT_EQ(w->dw_5->grid().rowCount(), 19);
+  EXPECT_TRUE(w->tabpage_4.dw_4->isVisibleTo(w->tabpage_4.page));
+  EXPECT_FALSE(w->tabpage_4.dw_3->isVisibleTo(w->tabpage_4.page));
+
+  // Day analysis: one row per day; the tail then narrows those rows.
+  click(w->cbx_8);
+  ASSERT_TRUE(w->cb_3->isEnabled());
+  click(w->cb_3);
+  ASSERT_EQ(dw_3.rowCount(), 2);
+  EXPECT_EQ(dw_3.text(1, "ls_issue"), "20140505");
+  const rt::Grid& raw = w->tabpage_3.dw_2->grid();
+  int a = 0;
+  for (int r = 1; r <= 3; ++r) a += raw.text(r, "a1").toInt();
+  EXPECT_EQ(dw_3.text(1, "a1"), QString::number(a));
+  EXPECT_EQ(w->tab_2->selectedTab(), 2);
+  w->dw_5->grid().reset();
+  w->sle_1->setText("0506");
+  click(w->cb_4);
+  ASSERT_EQ(dw_4.rowCount(), 1);
+  EXPECT_EQ(dw_4.text(1, "ls_issue"), "20140506");
+  EXPECT_EQ(w->dw_5->grid().rowCount(), 0);  // no statistics on the month/day path
+
+  w->tabpage_2.sle_4->setText("0505");
+  click(w->tabpage_2.cb_10);
+  ASSERT_EQ(dw_3.rowCount(), 1);
+  EXPECT_EQ(dw_3.text(1, "ls_issue"), "20140505");
+  EXPECT_TRUE(w->tabpage_4.dw_3->isVisibleTo(w->tabpage_4.page));
+  EXPECT_TRUE(dialogs->boxes.isEmpty());
+}
+
+}  // namespace
