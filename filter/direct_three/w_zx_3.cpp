@@ -173,7 +173,3 @@ bool w_zx_3::baseSetMissing() {
 void w_zx_3::cb_23_clicked() {
   if (!baseSetMissing()) filter::FilterWindow::cb_23_clicked();
 }
-
-void w_zx_3::cb_9_clicked() {
-  if (!baseSetMissing()) filter::FilterWindow::cb_9_clicked();
-}

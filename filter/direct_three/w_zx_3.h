@@ -9,9 +9,9 @@ class w_zx_3 : public filter::FilterWindow {
 
   static const filter::FilterSpec& windowSpec();
 
-  // An empty number list stops either run with its one notice.
+  // An empty number list stops this run with its one notice (the hidden
+  // line-layout run cb_9 goes on to the condition check, as in the core).
   void cb_23_clicked() override;
-  void cb_9_clicked() override;
 
  private:
   bool baseSetMissing();

@@ -78,11 +78,16 @@ TEST_F(Zx3Test, ConditionsFilterTheThreeNumberItemsAndVerify) {
   w->cbx_1->click();
   dialogs->boxes.clear();
 
-  // An empty number list stops the run with its one notice.
+  // An empty number list stops the run with its one notice; the hidden run
+  // also names the missing conditions.
   w->mle_1->setText("old");
   w->cb_23->click();
   EXPECT_EQ(boxTexts(), QStringList{kHint + "请您导入大底后在进行此项操作！"});
   EXPECT_EQ(w->mle_1->text(), "");
+  dialogs->boxes.clear();
+  w->cb_9_clicked();
+  EXPECT_EQ(boxTexts(), QStringList({kHint + "请您导入大底后在进行此项操作！",
+                                     kHint + "请先设定好旗鱼的条件后在进行此项操作！"}));
   dialogs->boxes.clear();
 
   addCondition(w, {{1, 3}, "A", "", ">=", "1"});
@@ -126,6 +131,13 @@ TEST_F(Zx3Test, ConditionsFilterTheThreeNumberItemsAndVerify) {
   w->cb_9_clicked();
   EXPECT_EQ(w->dw_10->grid().column("ls_issue"), expected);
   EXPECT_EQ(w->mle_1->text(), expected.join('\n') + '\n');
+
+  // With conditions but a cleared list only the missing base set is named.
+  w->cb_15->click();
+  dialogs->boxes.clear();
+  w->cb_23->click();
+  EXPECT_EQ(boxTexts(), QStringList{kHint + "请您导入大底后在进行此项操作！"});
+  EXPECT_EQ(gg_xz.ll_dw10, expected.size());
 }
 
 TEST_F(Zx3Test, ConditionExportProposesTheIssueAndPlay) {
