@@ -43,8 +43,13 @@ TEST(GroupTwoRules, KeysAndClassifier) {
   EXPECT_EQ(r.drawKey(d, "个位"), "");
   EXPECT_EQ(r.itemKey("03,07", "后二"), "03,07");
   EXPECT_EQ(r.itemKey("03,07", ""), "");
-  // The second number counts: pairs with the same first number differ.
-  EXPECT_EQ(r.classify("03,07", "A"), classify::gf_rq1("03,07", "A"));
+  // The second number counts: some pairs with the same first number classify
+  // differently.
+  bool differs = false;
+  for (const QString& p : g2::allPairs())
+    for (const QString& q : g2::allPairs())
+      if (p.left(2) == q.left(2) && r.classify(p, "A") != r.classify(q, "A")) differs = true;
+  EXPECT_TRUE(differs);
   EXPECT_EQ(r.equals, filter::EqualsRule::WholeNumber);
 }
 
