@@ -127,6 +127,11 @@ TEST_F(G2Test, FilterRunKeepsThePairsMeetingEveryConditionAndVerifies) {
   dialogs->boxes.clear();
   w->cb_25->click();
   EXPECT_EQ(w->dw_10->grid().column("ls_issue"), expected);
+
+  // Clearing the conditions brings back the 55 pairs and empties the text.
+  w->cb_7->click();
+  EXPECT_EQ(w->dw_10->grid().column("ls_issue"), filter::group_two::allPairs());
+  EXPECT_EQ(w->mle_1->text(), "");
 }
 
 TEST_F(G2Test, VerificationSortsTheDrawnPair) {
