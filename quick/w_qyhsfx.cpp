@@ -3,6 +3,7 @@
 #include "quick/analysis_stats.h"
 #include "quick/band_trend.h"
 #include "quick/gap_stats.h"
+#include "quick/drill_down.h"
 #include "quick/issue_tail.h"
 #include "quick/month_day.h"
 #include "quick/grid_objects.h"
@@ -243,6 +244,16 @@ w_qyhsfx::w_qyhsfx(QWidget* parent) : rt::Window(parent) {
   connect(cb_9, &QPushButton::clicked, this, &w_qyhsfx::cb_9_clicked);
   connect(cb_6, &QPushButton::clicked, this, &w_qyhsfx::cb_6_clicked);
   connect(cb_3, &QPushButton::clicked, this, &w_qyhsfx::cb_3_clicked);
+  connect(tabpage_3.dw_2, &rt::DataWindow::doubleClicked, this,
+          [this](int row, const QString&) { dw_2_doubleclicked(row); });
+  connect(tabpage_4.dw_4, &rt::DataWindow::clicked, this,
+          [this](int row, const QString&) { dw_4_clicked(row); });
+  connect(tabpage_4.dw_3, &rt::DataWindow::doubleClicked, this,
+          [this](int row, const QString&) { dw_3_doubleclicked(row); });
+  connect(tabpage_5.dw_6, &rt::DataWindow::doubleClicked, this,
+          [this](int row, const QString&) { dw_6_doubleclicked(row); });
+  connect(tabpage_5.dw_6, &rt::DataWindow::itemChanged, this,
+          [this](int row, const QString&, const QString&) { dw_6_itemchanged(row); });
   connect(cb_4, &QPushButton::clicked, this, &w_qyhsfx::cb_4_clicked);
   connect(tabpage_2.cb_10, &QPushButton::clicked, this, &w_qyhsfx::cb_10_clicked);
   connect(tabpage_1.cb_11, &QPushButton::clicked, this, &w_qyhsfx::cb_11_clicked);
@@ -545,3 +556,65 @@ void w_qyhsfx::cb_3_clicked() {
   }
   tab_2->selectTab(2);
 }
+
+namespace {
+const QString kForecastTitle = QStringLiteral("【移传算法分析】");
+const QString kForecastText = QStringLiteral("软件通过最新移传算法预测下期趋势！");
+rt::Cell firstThreeGroups(const std::vector<rt::Cell>& row) { return quick::joinedKey(row, 16, 3); }
+}  // namespace
+
+void w_qyhsfx::dw_2_doubleclicked(int row) {
+  const rt::Grid& raw = tabpage_3.dw_2->grid();
+  if (row < 1 || row > raw.rowCount()) return;
+  rt::BusyCursor busy;
+  const QString tail = raw.text(row, "ls_issue").right(2).trimmed();
+  const quick::GridRows rows = quick::snapshotRows(raw);
+  const rt::Cell clicked = quick::groupKey(rows[size_t(row - 1)]);
+  const bool haveTail = raw.item(row, "ls_issue").has_value();
+  rt::messageBox(kForecastTitle, kForecastText);
+  rt::DataWindow *dw_4 = tabpage_4.dw_4, *dw_6 = tabpage_5.dw_6;
+  quick::replaceRows(dw_4->grid(), quick::followers(rows, [&](size_t i) {
+                       return quick::sameKey(clicked, quick::groupKey(rows[i]));
+                     }));
+  quick::replaceRows(dw_6->grid(), quick::followers(rows, [&](size_t i) {
+                       const rt::Cell& issue = rows[i][0];
+                       return haveTail && issue && issue->trimmed().right(2) == tail;
+                     }));
+  dw_4->setVisible(true);
+  dw_6->setVisible(true);
+  dw_4->scrollToRow(dw_4->rowCount());
+  dw_6->scrollToRow(dw_6->rowCount());
+  tab_2->selectTab(2);
+}
+
+void w_qyhsfx::drillDown(rt::DataWindow* source, rt::DataWindow* target, int row,
+                         rt::Cell (*key)(const std::vector<rt::Cell>&), const QString& title,
+                         const QString& text) {
+  if (row < 1) return;
+  if (source->rowCount() > 0 && row <= source->rowCount()) {
+    const quick::GridRows rows = quick::snapshotRows(source->grid());
+    const rt::Cell clicked = key(rows[size_t(row - 1)]);
+    rt::messageBox(title, text + clicked.value_or(QString()));
+    quick::replaceRows(target->grid(), quick::followers(rows, [&](size_t i) {
+                         return quick::sameKey(clicked, key(rows[i]));
+                       }));
+  }
+  target->setVisible(true);
+  target->scrollToRow(target->rowCount());
+}
+
+void w_qyhsfx::dw_4_clicked(int row) {
+  drillDown(tabpage_4.dw_4, tabpage_4.dw_4, row, &quick::groupKey, kForecastTitle, kForecastText);
+}
+
+void w_qyhsfx::dw_3_doubleclicked(int row) {
+  drillDown(tabpage_4.dw_3, tabpage_4.dw_4, row, &firstThreeGroups,
+            QStringLiteral("【当前技术型态】正在用“移传算法预测可能走势！"), QString());
+}
+
+void w_qyhsfx::dw_6_doubleclicked(int row) {
+  drillDown(tabpage_5.dw_6, tabpage_5.dw_7, row, &quick::categoryKey, kForecastTitle, kForecastText);
+  if (row >= 1) tabpage_5.dw_7->raise();
+}
+
+void w_qyhsfx::dw_6_itemchanged(int row) { dw_6_doubleclicked(row); }

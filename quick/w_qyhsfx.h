@@ -88,7 +88,12 @@ class w_qyhsfx : public rt::Window {
   void cb_15_clicked();  // hand-off to the number output window
   void cb_9_clicked();   // statistics over the analysis grid
   void cb_3_clicked();   // month and day analysis
-  void cb_6_clicked();   // statistics over the issue-tail grid
+  void cb_6_clicked();
+  void dw_2_doubleclicked(int row);  // followers of the same group key and issue tail
+  void dw_4_clicked(int row);        // narrows dw_4 to the followers of the same group key
+  void dw_3_doubleclicked(int row);  // followers of the same ABC, DEF, GHI into dw_4
+  void dw_6_doubleclicked(int row);  // followers of the same categories into dw_7
+  void dw_6_itemchanged(int row);   // statistics over the issue-tail grid
   void cb_4_clicked();   // issue-tail analysis
   void cb_10_clicked();  // issue-tail narrowing of the analysis grid
   void cb_11_clicked();  // band-trend filter
@@ -122,6 +127,12 @@ class w_qyhsfx : public rt::Window {
   bool retrieveHistory();
   // The controls that follow raw rows being built or appended.
   void enableFollowUps(bool haveRows);
+
+  // Fills target with the row after each row of source whose key (key of
+  // the row's cells) equals the row's, after a notice of title and text + key.
+  void drillDown(rt::DataWindow* source, rt::DataWindow* target, int row,
+                 rt::Cell (*key)(const std::vector<rt::Cell>&), const QString& title,
+                 const QString& text);
 
   rt::ControlMap controls_;
   // The query of the history grid and its bound count, kept from one

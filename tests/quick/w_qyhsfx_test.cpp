@@ -461,3 +461,49 @@ TEST_F(QuickWindowTest, IssueTailMonthDayAndNarrowing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuickWindowTest, DrillDownsFillTheAnalysisPages) {
+  ASSERT_TRUE(testenv::insertDraws(kDraws));
+  w_qyhsfx* w = openWindow();
+  click(w->cbx_1);
+  choose(w->ddlb_2, "前二");
+  click(w->cb_2);
+  rt::Grid& raw = w->tabpage_3.dw_2->grid();
+  // Rows 1, 3 and 5 share a group key; rows 1 and 4 end in the same two characters.
+  for (int r = 1; r <= 5; ++r)
+    for (const char* c : {"a15", "a16", "a17", "a18", "a19"}) raw.setItem(r, c, r % 2 ? "1" : "2");
+  raw.setItem(4, "ls_issue", QStringLiteral("20140506101"));
+
+  emit w->tabpage_3.dw_2->doubleClicked(0, "a1");
+  EXPECT_TRUE(dialogs->boxes.isEmpty());
+  emit w->tabpage_3.dw_2->doubleClicked(3, "a1");
+  ASSERT_EQ(dialogs->boxes.size(), 1);
+  EXPECT_EQ(dialogs->boxes[0].title, "【移传算法分析】");
+  EXPECT_EQ(dialogs->boxes[0].text, "软件通过最新移传算法预测下期趋势！");
+  const rt::Grid& dw_4 = w->tabpage_4.dw_4->grid();
+  const rt::Grid& dw_6 = w->tabpage_5.dw_6->grid();
+  ASSERT_EQ(dw_4.rowCount(), 2);  // the rows after 1 and 3
+  EXPECT_EQ(dw_4.text(1, "ls_issue"), "20140506002");
+  EXPECT_EQ(dw_4.text(2, "ls_issue"), "20140506101");
+  ASSERT_EQ(dw_6.rowCount(), 1);  // only row 3 ends in 03
+  EXPECT_EQ(dw_6.text(1, "ls_issue"), "20140506101");
+  EXPECT_EQ(w->tab_2->selectedTab(), 2);
+
+  // A click narrows dw_4 to the rows after those sharing the clicked key.
+  emit w->tabpage_4.dw_4->clicked(1, "a1");
+  ASSERT_EQ(dialogs->boxes.size(), 2);
+  EXPECT_EQ(dialogs->boxes[1].text, "软件通过最新移传算法预测下期趋势！22222");
+  ASSERT_EQ(dw_4.rowCount(), 1);
+  EXPECT_EQ(dw_4.text(1, "ls_issue"), "20140506101");
+
+  // The second page: followers of the same categories, shown in front.
+  emit w->tabpage_5.dw_6->doubleClicked(1, "a1");
+  ASSERT_EQ(dialogs->boxes.size(), 3);
+  EXPECT_TRUE(dialogs->boxes[2].text.startsWith("软件通过最新移传算法预测下期趋势！"));
+  EXPECT_EQ(w->tabpage_5.dw_7->rowCount(), 0);  // a single row has no follower
+  EXPECT_TRUE(w->tabpage_5.dw_7->isVisibleTo(w->tabpage_5.page));
+}
+
+}  // namespace
