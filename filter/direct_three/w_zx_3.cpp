@@ -4,6 +4,8 @@
 #include "filter/direct_three/three_play.h"
 #include "filter/grid_objects.h"
 #include "filter/patterns.h"
+#include "filter/verification.h"
+#include "runtime/app_globals.h"
 #include "runtime/dialogs.h"
 
 namespace {
@@ -172,4 +174,16 @@ bool w_zx_3::baseSetMissing() {
 
 void w_zx_3::cb_23_clicked() {
   if (!baseSetMissing()) filter::FilterWindow::cb_23_clicked();
+}
+
+void w_zx_3::cb_21_clicked() {
+  if (dw_11->rowCount() == 0) return;
+  const qint64 bets = gg_xz.ll_dw10;
+  filter::Statistics s = filter::verificationStatistics(dw_11->grid().column("ls_a6"), bets,
+                                                        filter::prizePerHit(em_1->text()));
+  s.money = true;
+  filter::writeStatistics(dw_15->grid(), s.rows());
+  st_14->setText(filter::statisticsHeading(cbx_1->checked(), cbx_2->checked(), bets,
+                                           ddlb_1->text(), record().frontStatLabel,
+                                           record().backStatLabel));
 }

@@ -161,3 +161,30 @@ TEST_F(Zx3Test, ConditionExportProposesTheIssueAndPlay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Zx3Test, StatisticsKeepTheMoneyRowsWithoutBets) {
+  store(40);
+  w_zx_3* w = openZx3();
+  chooseMode(w, "数据A");
+  w->cbx_2->click();
+  addCondition(w, {{1}, "A", "", "=", "", "1"});
+  w->em_1->setText("100");
+  dialogs->boxes.clear();
+  w->cb_13->click();
+  EXPECT_TRUE(dialogs->boxes.isEmpty());
+  ASSERT_EQ(w->dw_11->rowCount(), 40);
+  const int hits = int(w->dw_11->grid().column("ls_a6").count("中"));
+  ASSERT_GT(hits, 0);
+  ASSERT_LT(hits, 40);
+  EXPECT_EQ(w->st_14->text(), "后三统计   注数0  数据A");
+  const QStringList labels = w->dw_15->grid().column("ls_issue").mid(0, 8);
+  EXPECT_EQ(labels, QStringList({"总统计期数", "中出期数", "不中期数", "总投入金额", "中奖金额",
+                                 "赢余", "", "最大间隔"}));
+  EXPECT_EQ(w->dw_15->text(4, "ls_a1"), "0 元");
+  EXPECT_EQ(w->dw_15->text(5, "ls_a1"), QString::number(hits * 100) + " 元");
+  EXPECT_EQ(w->dw_15->text(6, "ls_a1"), QString::number(hits * 100) + " 元");
+}
+
+}  // namespace
