@@ -507,3 +507,30 @@ TEST_F(QuickWindowTest, DrillDownsFillTheAnalysisPages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuickWindowTest, AnalysisRowDoubleClickAnnouncesItsFirstThreeGroups) {
+  w_qyhsfx* w = openWindow();
+  rt::Grid& dw_3 = w->tabpage_4.dw_3->grid();
+  // Keys "1 01 1" and "10 1 1" join alike; the last letter groups play no part.
+  const char* groups[4][4] = {{"1", "01", "1", "9"}, {"5", "5", "5", "9"}, {"10", "1", "1", "0"},
+                              {"7", "7", "7", "7"}};
+  for (int r = 1; r <= 4; ++r) {
+    dw_3.insertRow(0);
+    dw_3.setItem(r, "ls_issue", QString::number(r));
+    for (int k = 0; k < 4; ++k) dw_3.setItem(r, 17 + k, QString::fromLatin1(groups[r - 1][k]));  // a15 on
+  }
+  emit w->tabpage_4.dw_3->doubleClicked(1, "a15");
+  ASSERT_EQ(dialogs->boxes.size(), 1);
+  EXPECT_EQ(dialogs->boxes[0].title, "【当前技术型态】正在用“移传算法预测可能走势！");
+  EXPECT_EQ(dialogs->boxes[0].text, "1011");
+  const rt::Grid& dw_4 = w->tabpage_4.dw_4->grid();
+  ASSERT_EQ(dw_4.rowCount(), 2);
+  EXPECT_EQ(dw_4.text(1, "ls_issue"), "2");
+  EXPECT_EQ(dw_4.text(2, "ls_issue"), "4");
+  EXPECT_EQ(dw_3.rowCount(), 4);
+  EXPECT_TRUE(w->tabpage_4.dw_4->isVisibleTo(w->tabpage_4.page));
+}
+
+}  // namespace
