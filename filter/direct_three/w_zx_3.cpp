@@ -140,8 +140,9 @@ const filter::FilterSpec& w_zx_3::windowSpec() {
   static const filter::FilterSpec record = [] {
     filter::FilterSpec s;
     s.title = QStringLiteral("旗鱼11选5 - 此软件非计划类型软件   正确使用该软件会让你把买彩变成稳赢投资");
-    s.widthUnits = 5751;
-    s.heightUnits = 2924;
+    // The client area inside the outer 5755 x 2932 units.
+    s.widthUnits = 5745;
+    s.heightUnits = 2896;
     s.layout = kLayout;
     s.prizeKey = QStringLiteral("je_3");
     s.drawItem = &filter::directThreeItem;
