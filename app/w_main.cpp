@@ -9,6 +9,7 @@
 #include "app/chat.h"
 #include "app/settings.h"
 #include "filter/direct_two/w_zx.h"
+#include "filter/group_two/w_zx_2fs.h"
 #include "history/w_data.h"
 #include "kill/w_zjsh.h"
 #include "quick/w_qyhsfx.h"
@@ -247,7 +248,8 @@ void w_main::plb_1_selectionchanged(int index) {
     case 1:
       rt::openWindow<w_zx>();
       break;
-    case 2:  // w_zx_2fs
+    case 2:
+      rt::openWindow<w_zx_2fs>();
       cb_1_clicked();
       break;
     case 3:  // w_zx_3

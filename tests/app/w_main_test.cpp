@@ -3,6 +3,7 @@
 
 #include "app/chat.h"
 #include "filter/direct_two/w_zx.h"
+#include "filter/group_two/w_zx_2fs.h"
 #include "history/w_data.h"
 #include "kill/w_zjsh.h"
 #include "quick/w_qyhsfx.h"
@@ -123,6 +124,10 @@ TEST_F(MainWindowTest, MenuEntriesOpenTheirWindowsOnEveryClick) {
 
   clickEntry(w, 5);
   EXPECT_NE(rt::windowVar<w_qyhsfx>(), nullptr);
+
+  clickEntry(w, 2);
+  EXPECT_NE(rt::windowVar<w_zx_2fs>(), nullptr);
+  EXPECT_EQ(w->plb_1->selectedIndex(), 0);
 
   QTest::mouseClick(w->st_15, Qt::LeftButton);
   w_data* data = rt::windowVar<w_data>();
