@@ -164,7 +164,9 @@ const filter::FilterSpec& w_zx_3::windowSpec() {
   return record;
 }
 
-w_zx_3::w_zx_3(QWidget* parent) : filter::FilterWindow(windowSpec(), parent) {}
+w_zx_3::w_zx_3(QWidget* parent)
+    : filter::FilterWindow(windowSpec(), parent),
+      cb_11(controls_.get<rt::CommandButton>(QStringLiteral("cb_11"))) {}
 
 bool w_zx_3::baseSetMissing() {
   if (dw_10->rowCount() > 0) return false;

@@ -188,3 +188,30 @@ TEST_F(Zx3Test, StatisticsKeepTheMoneyRowsWithoutBets) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Zx3Test, FilterPoolCountsThreeNumberItems) {
+  store(20);
+  w_zx_3* w = openZx3();
+  w->dw_10->grid().setColumn("ls_issue", {"01,02,03", "11,10,09"});
+  w->cb_11->click();
+  w->cb_11->click();
+  w->dw_10->grid().reset();
+  w->dw_10->grid().setColumn("ls_issue", {"01,02,03"});
+  w->cb_11->click();
+  EXPECT_EQ(boxTexts(), QStringList(3, kHint + "号码已成功添加入了过滤池！"));
+  ASSERT_EQ(w->dw_17->rowCount(), 5);
+  // "01,02,03" is in the pool three times, "11,10,09" twice.
+  w->sle_2->setText(" 23 ");
+  w->cb_27->click();
+  EXPECT_EQ(w->dw_10->grid().column("ls_issue"), QStringList({"01,02,03", "11,10,09"}));
+  EXPECT_EQ(w->mle_1->text(), "01,02,03 11,10,09 ");
+  w->sle_2->setText("0");
+  w->cb_27->click();
+  EXPECT_EQ(w->dw_10->rowCount(), 988);
+  w->cb_26->click();
+  EXPECT_EQ(w->dw_17->rowCount(), 0);
+}
+
+}  // namespace
