@@ -8,6 +8,7 @@
 
 #include "app/chat.h"
 #include "app/settings.h"
+#include "filter/direct_three/w_zx_3.h"
 #include "filter/direct_two/w_zx.h"
 #include "filter/group_two/w_zx_2fs.h"
 #include "history/w_data.h"
@@ -252,7 +253,8 @@ void w_main::plb_1_selectionchanged(int index) {
       rt::openWindow<w_zx_2fs>();
       cb_1_clicked();
       break;
-    case 3:  // w_zx_3
+    case 3:
+      rt::openWindow<w_zx_3>();
       break;
     case 4:  // w_zx_3fs
       cb_1_clicked();

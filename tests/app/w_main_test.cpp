@@ -2,6 +2,7 @@
 #include <QLocale>
 
 #include "app/chat.h"
+#include "filter/direct_three/w_zx_3.h"
 #include "filter/direct_two/w_zx.h"
 #include "filter/group_two/w_zx_2fs.h"
 #include "history/w_data.h"
@@ -128,6 +129,10 @@ TEST_F(MainWindowTest, MenuEntriesOpenTheirWindowsOnEveryClick) {
   clickEntry(w, 2);
   EXPECT_NE(rt::windowVar<w_zx_2fs>(), nullptr);
   EXPECT_EQ(w->plb_1->selectedIndex(), 0);
+
+  clickEntry(w, 3);
+  EXPECT_NE(rt::windowVar<w_zx_3>(), nullptr);
+  EXPECT_EQ(w->plb_1->selectedIndex(), 3);
 
   QTest::mouseClick(w->st_15, Qt::LeftButton);
   w_data* data = rt::windowVar<w_data>();

@@ -340,7 +340,7 @@ TEST_F(OutputWindowTest, FilterHandOffPositionAndPatternBoxes) {
   for (int k = 0; k < 5; ++k) EXPECT_EQ(z->patternBoxes()[size_t(k)]->checked(), want[k]) << k;
   EXPECT_EQ(z->dw_10->grid().column("ls_issue"), QStringList({"01,02"}));
 
-  // Three-number items have no filter window yet: nothing else opens.
+  // Three-number items go to the direct-three window, never to 直选二.
   z->close();
   QApplication::processEvents();
   w = output("20140101030", "后三", "", {"103"});
