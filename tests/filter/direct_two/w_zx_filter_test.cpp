@@ -41,16 +41,6 @@ QStringList rowTexts(const rt::Grid& g) {
 
 class ZxFilterTest : public ZxTest {
  protected:
-  void SetUp() override {
-    ZxTest::SetUp();
-    gg_xz.ll_dw10 = 0;
-    clipboard = rt::installMemoryClipboard();
-  }
-  void TearDown() override {
-    rt::setClipboardService(nullptr);
-    ZxTest::TearDown();
-  }
-
   // A window with "数据A" chosen and "前二" ticked over `n` stored draws.
   w_zx* readyWindow(int n = 30) {
     if (n) store(n);
@@ -72,28 +62,6 @@ class ZxFilterTest : public ZxTest {
     }
     ASSERT_TRUE(testenv::insertDraws(draws));
   }
-
-  struct Entry {
-    QList<int> groups;  // 1..5
-    QString letter, letterGroup, comparison, digit, typed = {};
-  };
-  // The user fills the editor as a person would and presses "确认".
-  static void addCondition(w_zx* w, const Entry& e) {
-    const auto boxes = w->patternBoxes();
-    for (int g = 1; g <= 5; ++g) boxes[g - 1]->setChecked(e.groups.contains(g));
-    // Each list holds what the entry names and nothing else.
-    w->ddlb_2->setText(e.letter);
-    if (!e.letter.isEmpty()) w->ddlb_2_selectionchanged(w->ddlb_2->selectedIndex());
-    w->ddlb_5->setText(e.letterGroup);
-    if (!e.letterGroup.isEmpty()) w->ddlb_5_selectionchanged(w->ddlb_5->selectedIndex());
-    w->ddlb_3->setText(e.comparison);
-    if (!e.comparison.isEmpty()) w->ddlb_3_selectionchanged(w->ddlb_3->selectedIndex());
-    w->ddlb_4->setText(e.digit);
-    w->sle_1->setText(e.typed);
-    w->cb_4->click();
-  }
-
-  rt::MemoryClipboard* clipboard = nullptr;
 };
 
 TEST_F(ZxFilterTest, EditorAppendsRowsOrRefusesWithItsNotice) {
