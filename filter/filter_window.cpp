@@ -1,6 +1,7 @@
 #include "filter/filter_window.h"
 
 #include "filter/data_mode.h"
+#include "filter/drilldown.h"
 #include "filter/filter_run.h"
 #include "filter/issue.h"
 #include "filter/patterns.h"
@@ -192,6 +193,10 @@ void FilterWindow::connectHandlers() {
   connect(cb_12, &rt::CommandButton::clicked, this, &FilterWindow::cb_12_clicked);
   connect(cb_21, &rt::CommandButton::clicked, this, &FilterWindow::cb_21_clicked);
   connect(cb_16, &rt::CommandButton::clicked, this, &FilterWindow::cb_16_clicked);
+  connect(dw_8, &rt::DataWindow::clicked, this, [this](int row, const QString&) { dw_8_clicked(row); });
+  connect(dw_8, &rt::DataWindow::doubleClicked, this,
+          [this](int row, const QString&) { dw_8_doubleclicked(row); });
+  connect(dw_12, &rt::DataWindow::clicked, this, [this](int row, const QString&) { dw_12_clicked(row); });
 }
 
 void FilterWindow::open() {
@@ -581,6 +586,32 @@ void FilterWindow::cb_16_clicked() {
     rt::messageBox(QStringLiteral("成功"), QStringLiteral("导出文件成功"));
   else
     showNotice(exportFailedNotice());
+}
+
+// ---- Drill-down views ----
+
+void FilterWindow::dw_8_clicked(int row) {
+  if (row < 1) return;
+  drilldown::valueCounts(dw_8->grid(), dw_13->grid());
+}
+
+void FilterWindow::dw_8_doubleclicked(int row) {
+  nextRowDrillDown(dw_8, dw_12, row, drilldown::mergeKeyColumns());
+}
+
+void FilterWindow::dw_12_clicked(int row) {
+  nextRowDrillDown(dw_12, dw_13, row, drilldown::detailKeyColumns());
+}
+
+void FilterWindow::nextRowDrillDown(rt::DataWindow* source, rt::DataWindow* target, int row,
+                                    const QStringList& keyColumns) {
+  if (row < 1 || row > source->rowCount()) return;
+  target->grid().reset();
+  // The notice is modal: the target stays empty until the user closes it.
+  rt::messageBox(QStringLiteral("【技术型态】"),
+                 drilldown::patternKey(source->grid(), row, keyColumns).value_or(QString()));
+  const QList<int> rows = drilldown::nextRowMatches(source->grid(), row, keyColumns);
+  drilldown::appendCopies(source->grid(), rows, drilldown::copiedColumns(), target->grid());
 }
 
 }  // namespace filter

@@ -237,6 +237,10 @@ class FilterWindow : public rt::Window {
   virtual void cb_12_clicked();  // verify over the newest N + 1 draws
   virtual void cb_21_clicked();  // statistics
   virtual void cb_16_clicked();  // verification workbook
+  // Drill-down views below the pattern tables
+  void dw_8_clicked(int row);        // value counts into dw_13
+  void dw_8_doubleclicked(int row);  // technical-pattern rows into dw_12
+  void dw_12_clicked(int row);       // technical-pattern detail into dw_13
 
   // What a sender does to hand number items over (see handover.h): data mode
   // A, the play position ticked and its handler run, the pattern boxes of
@@ -257,6 +261,8 @@ class FilterWindow : public rt::Window {
   void showVerification(Verification v);
   void copyResult();
   void importInto(rt::DataWindow* dw);
+  void nextRowDrillDown(rt::DataWindow* source, rt::DataWindow* target, int row,
+                        const QStringList& keyColumns);
 
   bool copying_ = false;  // the copy's own notice is up
 
