@@ -1,0 +1,27 @@
+#include "filter/group_three/w_zx_3fs.h"
+#include "runtime/ini.h"
+#include "runtime/window.h"
+#include "shots.h"
+#include "support/game_db.h"
+
+namespace {
+
+shots::Registrar zx3fs("w_zx_3fs", [](const QString&) -> QWidget* {
+  if (!testenv::connectGameDatabase("1") ||
+      !testenv::insertDraws(testenv::syntheticDraws(300, "20140503001", 20140506)))
+    return nullptr;
+  rt::setProfileString("yu2.ini", "yuche", "jezx", "12");
+  w_zx_3fs* w = rt::openWindow<w_zx_3fs>();
+  w->ddlb_1->setText("数据A");
+  w->ddlb_1_selectionchanged(1);
+  w->cbx_1->click();
+  w->cbx_4->click();
+  w->cb_3->click();
+  w->ddlb_2->setText("A");
+  w->ddlb_3->setText(">=");
+  w->ddlb_4->setText("1");
+  w->cb_4->click();
+  return w;
+});
+
+}  // namespace
