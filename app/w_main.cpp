@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "filter/direct_three/w_zx_3.h"
 #include "filter/direct_two/w_zx.h"
+#include "filter/group_three/w_zx_3fs.h"
 #include "filter/group_two/w_zx_2fs.h"
 #include "history/w_data.h"
 #include "kill/w_zjsh.h"
@@ -256,7 +257,8 @@ void w_main::plb_1_selectionchanged(int index) {
     case 3:
       rt::openWindow<w_zx_3>();
       break;
-    case 4:  // w_zx_3fs
+    case 4:
+      rt::openWindow<w_zx_3fs>();
       cb_1_clicked();
       break;
     case 5:

@@ -4,6 +4,7 @@
 #include "app/chat.h"
 #include "filter/direct_three/w_zx_3.h"
 #include "filter/direct_two/w_zx.h"
+#include "filter/group_three/w_zx_3fs.h"
 #include "filter/group_two/w_zx_2fs.h"
 #include "history/w_data.h"
 #include "kill/w_zjsh.h"
@@ -133,6 +134,10 @@ TEST_F(MainWindowTest, MenuEntriesOpenTheirWindowsOnEveryClick) {
   clickEntry(w, 3);
   EXPECT_NE(rt::windowVar<w_zx_3>(), nullptr);
   EXPECT_EQ(w->plb_1->selectedIndex(), 3);
+
+  clickEntry(w, 4);
+  EXPECT_NE(rt::windowVar<w_zx_3fs>(), nullptr);
+  EXPECT_EQ(w->plb_1->selectedIndex(), 0);
 
   QTest::mouseClick(w->st_15, Qt::LeftButton);
   w_data* data = rt::windowVar<w_data>();
