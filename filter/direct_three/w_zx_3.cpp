@@ -3,6 +3,7 @@
 #include "classify/classify.h"
 #include "filter/direct_three/three_play.h"
 #include "filter/grid_objects.h"
+#include "filter/layout_kit.h"
 #include "filter/patterns.h"
 #include "filter/verification.h"
 #include "runtime/app_globals.h"
@@ -10,29 +11,7 @@
 
 namespace {
 
-using rt::Border;
-using rt::ControlSpec;
-using rt::FontSpec;
-using rt::Kind;
-
-const QColor kBlue(0, 0, 255);
-const QColor kGreen(0, 128, 0);
-const QColor kRed(255, 0, 0);
-const QColor kMagenta(255, 0, 255);
-const QColor kWhite(255, 255, 255);
-const QColor kPink(253, 228, 223);
-
-FontSpec pt(int size, bool bold = false) { return FontSpec{.pointSize = size, .bold = bold}; }
-
-const QStringList kModes = {"数据A", "数据B", "数据C", "数据D", "数据E", "数据F", "数据G", "数据H"};
-const QStringList kLetters = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N"};
-const QStringList kGroups = {"ABC", "DEF", "GHI", "JKL", "LMN"};
-const QStringList kCompare = {">", "<", ">=", "<=", "<>", "="};
-const QStringList kDigits = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-const QStringList kIssueCounts = {"20",  "30",  "40",   "50",   "60",   "70",   "80",   "90",
-                                  "100", "110", "120",  "130",  "140",  "150",  "200",  "300",
-                                  "400", "500", "600",  "700",  "800",  "1000", "1200", "1500",
-                                  "3000", "5000", "7000", "8000", "10000"};
+using namespace filter::kit;
 
 // Creation order is the window's registration order: earlier rows lie in front.
 const ControlSpec kLayout[] = {
