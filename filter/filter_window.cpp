@@ -488,12 +488,13 @@ void FilterWindow::mle_1_getfocus() {
 
 void FilterWindow::filterRun(ResultLayout layout) {
   mle_1->setText(QString());
-  if (!record_.rules) return;
+  const PlayRules* rules = runRules();
+  if (!rules) return;
   FilterRun r;
   {
     rt::BusyCursor busy;
-    r = runFilter(dw_10->grid().column("ls_issue"), conditionsFromGrid(dw_9->grid()),
-                  *record_.rules, layout);
+    r = runFilter(dw_10->grid().column("ls_issue"), conditionsFromGrid(dw_9->grid()), *rules,
+                  layout);
     if (r.kept) {
       gg_xz.ll_dw10 = long(r.kept->size());
       dw_10->grid().reset();
@@ -542,18 +543,20 @@ void FilterWindow::showVerification(Verification v) {
 }
 
 void FilterWindow::cb_13_clicked() {
-  if (!record_.rules) return;
+  const PlayRules* rules = runRules();
+  if (!rules) return;
   showVerification(
-      verifyHistory(drawsFromGrid(dw_2->grid()), conditionsFromGrid(dw_9->grid()), *record_.rules));
+      verifyHistory(drawsFromGrid(dw_2->grid()), conditionsFromGrid(dw_9->grid()), *rules));
 }
 
 void FilterWindow::cb_12_clicked() {
-  if (!record_.rules) return;
+  const PlayRules* rules = runRules();
+  if (!rules) return;
   Verification v;
   {
     rt::BusyCursor busy;
     v = verifyNewest(drawsFromGrid(dw_1->grid()), ddlb_6->text(), conditionsFromGrid(dw_9->grid()),
-                     *record_.rules);
+                     *rules);
   }
   if (!v.notice.isEmpty()) {
     notice(v.notice);
@@ -566,11 +569,13 @@ void FilterWindow::cb_12_clicked() {
 void FilterWindow::cb_21_clicked() {
   if (dw_11->rowCount() == 0) return;
   const qint64 bets = gg_xz.ll_dw10;
-  const Statistics s =
-      verificationStatistics(dw_11->grid().column("ls_a6"), bets, prizePerHit(em_1->text()));
+  const bool prizeKnown = !record_.prizeKey.isEmpty();
+  Statistics s = verificationStatistics(dw_11->grid().column("ls_a6"), bets,
+                                        prizeKnown ? prizePerHit(em_1->text()) : 0);
+  s.prizeKnown = prizeKnown;
   writeStatistics(dw_15->grid(), s.rows());
-  st_14->setText(statisticsHeading(cbx_1->checked(), cbx_2->checked(), bets, ddlb_1->text(),
-                                   record_.frontStatLabel, record_.backStatLabel));
+  st_14->setText(statisticsHeading(cbx_1 && cbx_1->checked(), cbx_2 && cbx_2->checked(), bets,
+                                   ddlb_1->text(), record_.frontStatLabel, record_.backStatLabel));
 }
 
 void FilterWindow::cb_16_clicked() {

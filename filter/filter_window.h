@@ -74,6 +74,11 @@ class FilterWindow : public rt::Window {
 
   const FilterSpec& record() const { return record_; }
 
+  // The rules a filter run or verification tests with, read when it starts
+  // (null: the run does nothing). A window whose rules follow one of its
+  // controls answers here.
+  virtual const PlayRules* runRules() const { return record_.rules; }
+
   // The window's own SELECT of dw_1, kept at open for the data modes B to H.
   QString ls_oldsql;
 

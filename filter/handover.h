@@ -14,11 +14,14 @@ namespace filter {
 
 // Returns the receiving window, or nullptr (nothing opened) when items is
 // empty: a sender shows its own notice for that. closeFirst closes an open
-// receiver so that the items land in a freshly opened window.
+// receiver so that the items land in a freshly opened window. openWhenEmpty
+// opens and prepares the receiver for no items too (its list then ends
+// empty), for a sender whose user expects the window either way.
 template <class W>
 W* handOver(const QStringList& items, PlayPosition position,
-            const QList<int>& patternGroups = {}, bool closeFirst = false) {
-  if (items.isEmpty()) return nullptr;
+            const QList<int>& patternGroups = {}, bool closeFirst = false,
+            bool openWhenEmpty = false) {
+  if (items.isEmpty() && !openWhenEmpty) return nullptr;
   if (closeFirst)
     if (W* open = rt::windowVar<W>()) open->close();
   W* w = rt::openWindow<W>();

@@ -177,8 +177,13 @@ QList<StatRow> Statistics::rows() const {
   out.push_back({QStringLiteral("不中期数"), QString::number(misses) + qi});
   if (money) {
     out.push_back({QStringLiteral("总投入金额"), QString::number(stake) + yuan});
-    out.push_back({QStringLiteral("中奖金额"), QString::number(prize) + yuan});
-    out.push_back({QStringLiteral("赢余"), QString::number(profit) + yuan});
+    if (prizeKnown) {
+      out.push_back({QStringLiteral("中奖金额"), QString::number(prize) + yuan});
+      out.push_back({QStringLiteral("赢余"), QString::number(profit) + yuan});
+    } else {
+      out.push_back({QStringLiteral("中奖金额"), std::nullopt});
+      out.push_back({QStringLiteral("赢余"), std::nullopt});
+    }
   }
   out.push_back({QString(), std::nullopt});
   out.push_back({QStringLiteral("最大间隔"), QString::number(longestGap)});

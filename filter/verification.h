@@ -74,6 +74,9 @@ struct Statistics {
   qint32 longestGap = 0;         // the longest run of misses ended by a hit
   std::map<qint32, qint32> runs;  // run length -> how many such runs a hit ended
   bool money = false;            // the bet count was above 0
+  // Without a prize amount (a window with no prize key) the prize and
+  // profit rows stand without value rather than claim "0 元" and a loss.
+  bool prizeKnown = true;
   QList<StatRow> rows() const;   // the statistics grid's rows, in order
 };
 

@@ -193,6 +193,18 @@ TEST(Statistics, RowsAndMoney) {
     EXPECT_EQ(statRows(verificationStatistics(c.verdicts, c.bets, c.prize)), c.rows) << c.what;
 }
 
+TEST(Statistics, WithoutAPrizeTheWinningsStandWithoutValue) {
+  Statistics s = verificationStatistics(verdicts("MHMM"), 4, 0);
+  s.prizeKnown = false;
+  EXPECT_EQ(statRows(s), (QStringList{"总统计期数|4 期", "中出期数|1 期", "不中期数|3 期",
+                                      "总投入金额|32 元", "中奖金额|<null>", "赢余|<null>", "|<null>",
+                                      "最大间隔|1", "间隔 1|1 次"}));
+  // No bets: no money rows at all, known prize or not.
+  s = verificationStatistics(verdicts("MH"), 0, 0);
+  s.prizeKnown = false;
+  EXPECT_EQ(statRows(s).size(), 6);
+}
+
 TEST(Statistics, LongRunsAndWideMoney) {
   // 1500 misses, a hit, 3 misses, a hit, then an open run.
   QStringList v = verdicts(QByteArray(1500, 'M').append("HMMMHMM").constData());

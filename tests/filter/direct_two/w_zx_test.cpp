@@ -349,4 +349,19 @@ TEST_F(ZxHistoryTest, HandOverIntoAnOpenWindowReplacesTheList) {
   EXPECT_EQ(rt::windowVar<w_zx>(), nullptr);
 }
 
+TEST_F(ZxHistoryTest, HandOverOfNoItemsCanOpenTheReceiverAnyway) {
+  w_zx* w = filter::handOver<w_zx>({}, filter::PlayPosition::Back, {}, false, true);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->ddlb_1->text(), "数据A");
+  EXPECT_TRUE(w->cbx_2->checked());
+  EXPECT_EQ(w->dw_3->rowCount(), 101);
+  EXPECT_EQ(w->dw_10->rowCount(), 0);
+  // An open receiver loses its earlier list too.
+  w->dw_10->grid().setColumn("ls_issue", {"a", "b"});
+  EXPECT_EQ(filter::handOver<w_zx>({}, filter::PlayPosition::Front, {}, false, true), w);
+  EXPECT_TRUE(w->cbx_1->checked());
+  EXPECT_EQ(w->dw_10->rowCount(), 0);
+  EXPECT_TRUE(dialogs->boxes.isEmpty());
+}
+
 }  // namespace
