@@ -1,0 +1,45 @@
+#pragma once
+// What the sum window tests with: its number list holds sums ("03" to "30")
+// of the two or three numbers its sum type names, and a draw stands for the
+// same sum of its own numbers.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+#include "filter/conditions.h"
+#include "filter/filter_window.h"
+
+namespace filter::sum {
+
+// The sum type of a ddlb_7 text (trimmed): 1 "前二和值", 2 "后二和值",
+// 3 "前三和值", 4 "后三和值", 0 for any other text.
+int sumTypeOf(const QString& text);
+
+// The sum text of a draw's numbers (in draw order) for a sum type: the sum
+// of the numbers it names, with "0" in front up to 9. A number that is no
+// number counts 0; one without value (a null text) gives the empty text.
+// Sum type 0 adds nothing and gives "00".
+QString drawSumText(const std::array<QString, 5>& numbers, int sumType);
+
+// The rules of a sum type: gf_k3hz, "=" against the digit field read as
+// one whole number; an entry is classified as it stands (trimmed) under any
+// position, a draw by its sum text under "和值" and by the empty text, which
+// is in no category, under any other position.
+const PlayRules& sumRules(int sumType);
+
+// Where the hand-off of a sum type goes: the direct-two window (two
+// numbers) or the direct-three window, with its front or back box; nothing
+// for a text that is none of the four sum types.
+struct HandOffTarget {
+  bool threeNumbers = false;
+  PlayPosition position = PlayPosition::Front;
+  friend bool operator==(const HandOffTarget&, const HandOffTarget&) = default;
+};
+std::optional<HandOffTarget> handOffTarget(const QString& sumTypeText);
+
+// The verification workbook's save dialog, from the untrimmed issue of st_3.
+SaveDialog verificationExport(const QString& issue);
+
+}  // namespace filter::sum
