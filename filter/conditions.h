@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "resources/draw_table.h"
 #include "runtime/grid.h"
 
 namespace filter {
@@ -111,11 +112,7 @@ enum class EqualsRule { AnyDigit, WholeNumber };
 // The 14-character string of a key in pattern group "A".."E".
 using Classifier = std::function<QString(const QString& key, const char* group)>;
 
-// One draw: its issue and its five number texts in draw order.
-struct Draw {
-  QString issue;
-  std::array<QString, 5> numbers;
-};
+using Draw = draws::Draw;
 
 // What differs between the filter windows in testing a condition.
 struct PlayRules {

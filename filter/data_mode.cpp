@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "resources/draw_table.h"
 #include "runtime/grid.h"
 
 namespace filter {
@@ -37,15 +38,10 @@ QString issueTail(const QString& issue, int k) {
   return t.right(k).trimmed();
 }
 
-DrawQuery modeQuery(const DataMode& mode, const QString& base, const QString& currentIssue) {
-  if (mode.tail == 0)
-    return {QStringLiteral("SELECT ls_issue, ls_a1, ls_a2, ls_a3, ls_a4, ls_a5 FROM ls_datasj "
-                           "ORDER BY ls_issue DESC LIMIT %1")
-                .arg(kModeALimit),
-            {}};
-  const QString tail = issueTail(currentIssue, mode.tail);
-  return {base + QStringLiteral(" WHERE substr(ls_issue, -?) = ?"),
-          {QVariant(int(tail.size())), QVariant(tail)}};
+DrawQuery modeQuery(const DataMode& mode, const QString& currentIssue) {
+  const draws::Query q = mode.tail == 0 ? draws::newest(kModeALimit)
+                                        : draws::sameTail(issueTail(currentIssue, mode.tail));
+  return {q.sql, q.args};
 }
 
 RowRange keptRows(const DataMode& mode, int m) {

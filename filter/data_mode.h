@@ -24,14 +24,14 @@ struct DataMode {
 std::optional<DataMode> dataModeOf(const QString& listText);
 
 // The statement of a mode and its bound values. Mode A reads the newest
-// 15000 draws; the others add to base (the draw grid's own SELECT) a clause on
-// the issue's tail, which travels as a parameter.
+// 15000 draws; the others the draws that share the current issue's tail,
+// which travels as a parameter.
 struct DrawQuery {
   QString sql;
   QVariantList args;
 };
 inline constexpr int kModeALimit = 15000;
-DrawQuery modeQuery(const DataMode& mode, const QString& base, const QString& currentIssue);
+DrawQuery modeQuery(const DataMode& mode, const QString& currentIssue);
 
 // The last k characters of the trimmed issue, trimmed again.
 QString issueTail(const QString& issue, int k);

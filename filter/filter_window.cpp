@@ -5,6 +5,7 @@
 #include "filter/filter_run.h"
 #include "filter/issue.h"
 #include "filter/patterns.h"
+#include "resources/draw_table.h"
 #include "runtime/app_globals.h"
 #include "runtime/busy.h"
 #include "runtime/dialogs.h"
@@ -15,11 +16,6 @@ namespace filter {
 namespace {
 const char* const kPrizeFile = "yu2.ini";
 const char* const kPrizeSection = "yuche";
-
-QString openSql() {
-  return QStringLiteral("SELECT ls_issue, ls_a1, ls_a2, ls_a3, ls_a4, ls_a5 FROM ls_datasj "
-                        "ORDER BY ls_issue DESC LIMIT 10");
-}
 
 void notice(const QString& text) { rt::messageBox(QStringLiteral("提示！"), text); }
 const QString kNoDigitNotice = QStringLiteral("请您从［0-9］里选择您看好的数字！");
@@ -202,7 +198,7 @@ void FilterWindow::connectHandlers() {
 void FilterWindow::open() {
   dw_1->setTransaction(&sqlca);
   ls_oldsql = dw_1->sqlSelect();
-  dw_1->setSqlSelect(openSql());
+  dw_1->setSqlSelect(draws::newest(10).sql);
   // A failed read is reported by the grid control itself.
   if (dw_1->retrieve() < 0) dw_1->grid().reset();
   const int last = dw_1->rowCount();
@@ -232,7 +228,7 @@ void FilterWindow::cb_1_clicked() {
   dw_2->grid().reset();
   const std::optional<DataMode> mode = dataModeOf(modeText);
   if (!mode) return;
-  const DrawQuery q = modeQuery(*mode, ls_oldsql, issue);
+  const DrawQuery q = modeQuery(*mode, issue);
   dw_1->setSqlSelect(q.sql);
   // A failed read (reported by the grid control) leaves nothing to arrange:
   // the old rows would pass for the mode's draws.
@@ -546,7 +542,7 @@ void FilterWindow::cb_13_clicked() {
   const PlayRules* rules = runRules();
   if (!rules) return;
   showVerification(
-      verifyHistory(drawsFromGrid(dw_2->grid()), conditionsFromGrid(dw_9->grid()), *rules));
+      verifyHistory(draws::readDraws(dw_2->grid()), conditionsFromGrid(dw_9->grid()), *rules));
 }
 
 void FilterWindow::cb_12_clicked() {
@@ -555,7 +551,7 @@ void FilterWindow::cb_12_clicked() {
   Verification v;
   {
     rt::BusyCursor busy;
-    v = verifyNewest(drawsFromGrid(dw_1->grid()), ddlb_6->text(), conditionsFromGrid(dw_9->grid()),
+    v = verifyNewest(draws::readDraws(dw_1->grid()), ddlb_6->text(), conditionsFromGrid(dw_9->grid()),
                      *rules);
   }
   if (!v.notice.isEmpty()) {

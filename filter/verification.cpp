@@ -15,21 +15,6 @@ const char* const kResultColumns[5] = {"ls_a1", "ls_a2", "ls_a3", "ls_a4", "ls_a
 
 }  // namespace
 
-QList<Draw> drawsFromGrid(const rt::Grid& g) {
-  QList<Draw> out;
-  const int issue = g.columnIndex("ls_issue");
-  int nums[5];
-  for (int k = 0; k < 5; ++k) nums[k] = g.columnIndex(kResultColumns[k]);
-  out.reserve(g.rowCount());
-  for (int r = 1; r <= g.rowCount(); ++r) {
-    Draw d;
-    d.issue = g.text(r, issue);
-    for (int k = 0; k < 5; ++k) d.numbers[k] = g.text(r, nums[k]);
-    out.push_back(std::move(d));
-  }
-  return out;
-}
-
 QList<VerifyRow> verifyDraws(const QList<Draw>& draws, int first,
                              const QList<Condition>& conditions, const PlayRules& rules,
                              HitGap hitGap) {

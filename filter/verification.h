@@ -15,9 +15,6 @@
 
 namespace filter {
 
-// The draws of a draw grid (dw_datasj7: ls_issue, ls_a1..ls_a5), in row order.
-QList<Draw> drawsFromGrid(const rt::Grid& draws);
-
 // One row of the verification grid (dw_yz111).
 struct VerifyRow {
   QString issue;                    // ls_issue

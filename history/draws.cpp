@@ -76,22 +76,22 @@ int firstBadSixColumnLine(const QString& fileText, int startLine) {
   return 0;
 }
 
-DrawRecord convertTwoColumn(const QString& issueField, const QString& drawField) {
+draws::Draw convertTwoColumn(const QString& issueField, const QString& drawField) {
   const QString issue = issueField.trimmed();
   const QString draw = drawField.trimmed();
-  DrawRecord d;
+  draws::Draw d;
   d.issue = part(issue, 0, 8) + part(issue, 9, 3);
   for (int p = 0; p < 5; ++p) d.numbers << part(draw, p, 1).remove(u' ');
   return d;
 }
 
-bool twoColumnEntryFits(const DrawRecord& d) {
+bool twoColumnEntryFits(const draws::Draw& d) {
   const bool someNumber =
       std::any_of(d.numbers.begin(), d.numbers.end(), [](const QString& n) { return !n.isEmpty(); });
   return !d.issue.isEmpty() && allDigits(d.issue) && someNumber;
 }
 
-QList<DrawRecord> newerThan(const QList<DrawRecord>& entries, const std::optional<QString>& last) {
+QList<draws::Draw> newerThan(const QList<draws::Draw>& entries, const std::optional<QString>& last) {
   if (!last) return entries;
   const auto number = [](const QString& s) -> qint64 {
     bool ok = false;
@@ -99,8 +99,8 @@ QList<DrawRecord> newerThan(const QList<DrawRecord>& entries, const std::optiona
     return ok ? v : 0;
   };
   const qint64 l = number(*last);
-  QList<DrawRecord> out;
-  for (const DrawRecord& e : entries)
+  QList<draws::Draw> out;
+  for (const draws::Draw& e : entries)
     if (number(e.issue) > l) out << e;
   return out;
 }
@@ -145,7 +145,7 @@ QList<ScratchRow> parseDayPage(const QString& text) {
   return rows;
 }
 
-std::optional<DrawRecord> fetchedDraw(const ScratchRow& row) {
+std::optional<draws::Draw> fetchedDraw(const ScratchRow& row) {
   if (row.issue.size() != 11 || !allDigits(row.issue) || !row.numbers) return std::nullopt;
   const QString& text = *row.numbers;
   static const QSet<QString> valid = [] {
@@ -153,7 +153,7 @@ std::optional<DrawRecord> fetchedDraw(const ScratchRow& row) {
     for (int i = 1; i <= 11; ++i) s.insert(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
     return s;
   }();
-  DrawRecord d{row.issue, {}};
+  draws::Draw d{row.issue, {}};
   QSet<QString> seen;
   for (int pos : {0, 3, 6, 9, 12}) {
     const QString n = text.mid(pos, 2);

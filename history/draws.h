@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "resources/draw_objects.h"
+#include "resources/draw_table.h"
 #include "runtime/grid_object.h"
 
 namespace history {
@@ -19,13 +20,6 @@ using draws::dw_datasj7;
 
 // Scratch rows: two text columns ls_a1 and ls_a2, no table.
 const rt::GridObject& dw_text();
-
-// One draw: the issue and five number texts in draw order.
-struct DrawRecord {
-  QString issue;
-  QStringList numbers;  // always five entries
-  bool operator==(const DrawRecord&) const = default;
-};
 
 // The issue after last: last read as a whole number plus one; empty when
 // last is no whole number.
@@ -45,13 +39,13 @@ bool sixColumnLineFits(const QString& line);
 int firstBadSixColumnLine(const QString& fileText, int startLine);
 
 // Two-column draw files: "yyyymmdd-nnn<TAB>12345".
-DrawRecord convertTwoColumn(const QString& issueField, const QString& drawField);
+draws::Draw convertTwoColumn(const QString& issueField, const QString& drawField);
 // A converted entry can be stored when its issue is non-empty digits and its
 // draw field held at least one number.
-bool twoColumnEntryFits(const DrawRecord& d);
+bool twoColumnEntryFits(const draws::Draw& d);
 // The entries to append: those whose issue, as a whole number, is greater
 // than last's; every entry when there is no last issue.
-QList<DrawRecord> newerThan(const QList<DrawRecord>& entries, const std::optional<QString>& last);
+QList<draws::Draw> newerThan(const QList<draws::Draw>& entries, const std::optional<QString>& last);
 
 // ---- result pages of a day
 
@@ -75,6 +69,6 @@ struct ScratchRow {
 QList<ScratchRow> parseDayPage(const QString& text);
 // The draw a scratch row stands for, or nothing when its issue is not 11
 // digits or its numbers are not five distinct texts "01" to "11".
-std::optional<DrawRecord> fetchedDraw(const ScratchRow& row);
+std::optional<draws::Draw> fetchedDraw(const ScratchRow& row);
 
 }  // namespace history

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "history/draws.h"
+#include "resources/draw_table.h"
 #include "runtime/app_globals.h"
 #include "runtime/busy.h"
 #include "runtime/dialogs.h"
@@ -221,14 +222,7 @@ bool isWebAddress(const QUrl& url) {
 
 // Saves the new rows of an insert buffer and commits; on failure the
 // transaction is rolled back. True when the rows are stored.
-bool saveAndCommit(rt::Grid& buffer) {
-  if (rt::updateGrid(buffer, sqlca, QStringLiteral("ls_datasj"), {QStringLiteral("ls_issue")}) ==
-          1 &&
-      sqlca.commit() == 0)
-    return true;
-  sqlca.rollback();
-  return false;
-}
+bool saveAndCommit(rt::Grid& buffer) { return draws::saveGrid(buffer, sqlca); }
 
 // A picker with nothing picked gives the empty text.
 QString picked(const rt::DropDownListBox* list) {
@@ -556,9 +550,9 @@ void w_data::cb_16_clicked() {
   bool ok = false;
   const int wanted = ddlb_6->text().trimmed().toInt(&ok);
   const int count = ok ? std::min(wanted, dw_4.rowCount()) : 0;
-  QList<history::DrawRecord> entries;
+  QList<draws::Draw> entries;
   for (int k = 1; k <= count; ++k) {
-    history::DrawRecord d = history::convertTwoColumn(dw_4.text(k, 1), dw_4.text(k, 2));
+    draws::Draw d = history::convertTwoColumn(dw_4.text(k, 1), dw_4.text(k, 2));
     if (!history::twoColumnEntryFits(d)) {
       rt::messageBox(kError, kImportError + QStringLiteral("（第%1条：%2）")
                                                 .arg(k)
@@ -572,9 +566,9 @@ void w_data::cb_16_clicked() {
   if (!entries.isEmpty()) {
     dw_3.reset();
     const int n = dw_1->rowCount();
-    const QList<history::DrawRecord> fresh = history::newerThan(
+    const QList<draws::Draw> fresh = history::newerThan(
         entries, n > 0 ? std::optional<QString>(dw_1->grid().text(n, 1)) : std::nullopt);
-    for (const history::DrawRecord& d : fresh) {
+    for (const draws::Draw& d : fresh) {
       const int row = dw_3.insertRow(0);
       dw_3.setItem(row, "ls_issue", d.issue);
       for (int i = 0; i < 5; ++i) dw_3.setItem(row, i + 2, d.numbers[i]);
@@ -607,11 +601,11 @@ void w_data::rb_2_clicked() {
   cb_9->setEnabled(true);
 }
 
-void w_data::cb_9_clicked() { deleteRelative(cb_9, "<"); }
-void w_data::cb_10_clicked() { deleteRelative(cb_10, ">"); }
-void w_data::cb_6_clicked() { deleteRelative(cb_6, "="); }
+void w_data::cb_9_clicked() { deleteRelative(cb_9, draws::Relation::Below); }
+void w_data::cb_10_clicked() { deleteRelative(cb_10, draws::Relation::Above); }
+void w_data::cb_6_clicked() { deleteRelative(cb_6, draws::Relation::Equal); }
 
-void w_data::deleteRelative(rt::CommandButton* button, const char* op) {
+void w_data::deleteRelative(rt::CommandButton* button, draws::Relation rel) {
   const QString issue = sle_4->text();
   if (il_row <= 0 || issue.trimmed().isEmpty()) {
     rt::messageBox(kTip, kChooseToDelete);
@@ -621,10 +615,7 @@ void w_data::deleteRelative(rt::CommandButton* button, const char* op) {
                      QStringLiteral("你确认要删除{") + issue + QStringLiteral("}这条数据吗？"),
                      rt::Icon::Question, rt::Buttons::YesNo, 1) != 1)
     return;
-  const QString sql = QStringLiteral("DELETE FROM ls_datasj WHERE ls_datasj.ls_issue ") +
-                      QLatin1String(op) + QStringLiteral(" ?");
-  if (sqlca.execute(sql, {issue}) == -1 || sqlca.commit() != 0) {
-    sqlca.rollback();
+  if (!draws::deleteRelative(sqlca, rel, issue)) {
     rt::messageBox(kTip, QStringLiteral("数据删除失败，请重新核对后在试。"));
     return;
   }
@@ -638,8 +629,7 @@ void w_data::cb_5_clicked() {
   if (rt::messageBox(QStringLiteral("确认删除？"), QStringLiteral("您确认要删除所有历史数据吗？"),
                      rt::Icon::Question, rt::Buttons::YesNo, 1) != 1)
     return;
-  if (sqlca.execute(QStringLiteral("DELETE FROM ls_datasj")) == -1 || sqlca.commit() != 0) {
-    sqlca.rollback();
+  if (!draws::deleteAll(sqlca)) {
     rt::messageBox(kTip, QStringLiteral("数据删除失败，请重新核对后在试。"));
     return;
   }
@@ -710,18 +700,16 @@ void w_data::onlineUpdate(const QString& game) {
   }
 
   // A draw is new when the table does not hold its issue at all.
-  QSet<QString> known;
-  const QList<QVariantList> stored = sqlca.select(QStringLiteral("SELECT ls_issue FROM ls_datasj"));
-  if (sqlca.SQLCode == -1) {
-    sqlca.rollback();
+  const std::optional<QSet<QString>> storedIssues = draws::storedIssues(sqlca);
+  if (!storedIssues) {
     rt::messageBox(kTip, QStringLiteral("在线更新出错，没有更新任何数据，请稍后在试！"));
     return;
   }
-  for (const QVariantList& r : stored) known.insert(r.value(0).toString().trimmed());
+  QSet<QString> known = *storedIssues;
 
   dw_3.reset();
   for (int i = 1; i <= dw_2.rowCount(); ++i) {
-    const std::optional<history::DrawRecord> d =
+    const std::optional<draws::Draw> d =
         history::fetchedDraw({dw_2.text(i, 1), dw_2.item(i, 2)});
     if (!d || known.contains(d->issue)) continue;
     known.insert(d->issue);

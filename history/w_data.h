@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "resources/draw_table.h"
 #include "runtime/controls.h"
 #include "runtime/datawindow.h"
 #include "runtime/grid.h"
@@ -109,7 +110,7 @@ class w_data : public rt::Window {
 
  private:
   void showChosenOnModifyPage();
-  void deleteRelative(rt::CommandButton* button, const char* op);
+  void deleteRelative(rt::CommandButton* button, draws::Relation rel);
   void fetchDayPage(const QString& game, rt::EditMask* dateField);
   void onlineUpdate(const QString& game);
 

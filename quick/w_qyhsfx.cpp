@@ -7,6 +7,7 @@
 #include "quick/issue_tail.h"
 #include "quick/month_day.h"
 #include "quick/grid_objects.h"
+#include "resources/draw_table.h"
 #include "runtime/app_globals.h"
 #include "runtime/busy.h"
 #include "runtime/dialogs.h"
@@ -270,10 +271,9 @@ w_qyhsfx::w_qyhsfx(QWidget* parent) : rt::Window(parent) {
 
 bool w_qyhsfx::historyQuery(const QString& countText, QString& sql, QVariantList& args) {
   if (!kPeriodCounts.contains(countText)) return false;
-  sql = QStringLiteral(
-      "SELECT ls_issue, ls_a1, ls_a2, ls_a3, ls_a4, ls_a5 FROM ls_datasj "
-      "ORDER BY ls_issue DESC LIMIT ?");
-  args = {countText.toInt()};
+  const draws::Query q = draws::newestBound(countText.toInt());
+  sql = q.sql;
+  args = q.args;
   return true;
 }
 

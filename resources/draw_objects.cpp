@@ -1,5 +1,7 @@
 #include "resources/draw_objects.h"
 
+#include "resources/draw_table.h"
+
 namespace draws {
 namespace {
 
@@ -19,10 +21,6 @@ QList<rt::Column> drawColumns(bool listHeaders) {
           col("ls_a4", "Ls A4", 105),       col("ls_a5", "Ls A5", 105)};
 }
 
-const char* const kSelect =
-    "SELECT ls_datasj.ls_issue, ls_datasj.ls_a1, ls_datasj.ls_a2, ls_datasj.ls_a3, "
-    "ls_datasj.ls_a4, ls_datasj.ls_a5 FROM ls_datasj";
-
 }  // namespace
 
 const rt::GridObject& dw_datasj7() {
@@ -30,9 +28,9 @@ const rt::GridObject& dw_datasj7() {
     rt::GridObject o;
     o.name = QStringLiteral("dw_datasj7");
     o.columns = drawColumns(true);
-    o.select = QString::fromLatin1(kSelect);
-    o.updateTable = QStringLiteral("ls_datasj");
-    o.keyColumns = {QStringLiteral("ls_issue")};
+    o.select = selectAll();
+    o.updateTable = tableName();
+    o.keyColumns = keyColumns();
     // Every window reads the history oldest first, newest last.
     o.sort = QStringLiteral("ls_issue A");
     // 9 points of the sans font here are as wide as the list's 10-point face
@@ -48,9 +46,9 @@ const rt::GridObject& dw_datasj() {
     rt::GridObject o;
     o.name = QStringLiteral("dw_datasj");
     o.columns = drawColumns(false);
-    o.select = QString::fromLatin1(kSelect);
-    o.updateTable = QStringLiteral("ls_datasj");
-    o.keyColumns = {QStringLiteral("ls_issue")};
+    o.select = selectAll();
+    o.updateTable = tableName();
+    o.keyColumns = keyColumns();
     return o;
   }();
   return obj;

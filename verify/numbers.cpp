@@ -130,13 +130,14 @@ QString confirmNumbers(const QStringList& items, const QString& letters) {
   return out;
 }
 
-QString playTypeNumbers(const QString& playType, const std::array<rt::Cell, 5>& numbers) {
+QString playTypeNumbers(const QString& playType, const QStringList& numbers) {
   const std::vector<int> at = positionsOf(playType);
   if (at.empty()) return {};
   QStringList parts;
   for (int p : at) {
-    if (!numbers[size_t(p)] || numbers[size_t(p)]->trimmed().isEmpty()) return {};
-    parts << numbers[size_t(p)]->trimmed();
+    const QString n = numbers.value(p).trimmed();
+    if (n.isEmpty()) return {};
+    parts << n;
   }
   return (isGroup(playType) ? ascending(parts) : parts).join(QLatin1Char(','));
 }
@@ -147,28 +148,13 @@ QString comparedItem(const QString& playType, const QString& item) {
   return ascending(t.split(QLatin1Char(','))).join(QLatin1Char(','));
 }
 
-std::vector<DrawRow> drawRows(const rt::Grid& draws, bool reversed) {
-  std::vector<DrawRow> out;
-  const int n = draws.rowCount();
-  out.reserve(size_t(n));
-  static const char* const cols[5] = {"ls_a1", "ls_a2", "ls_a3", "ls_a4", "ls_a5"};
-  for (int k = 1; k <= n; ++k) {
-    const int r = reversed ? n + 1 - k : k;
-    DrawRow d;
-    d.issue = draws.text(r, "ls_issue");
-    for (int c = 0; c < 5; ++c) d.numbers[size_t(c)] = draws.item(r, cols[c]);
-    out.push_back(std::move(d));
-  }
-  return out;
-}
-
-void fillCheck(rt::Grid& out, const std::vector<DrawRow>& draws, const QStringList& items,
+void fillCheck(rt::Grid& out, const QList<draws::Draw>& draws, const QStringList& items,
                const QString& playType) {
   rt::Grid::BulkUpdate bulk(out);
   out.reset();
   QStringList compared;
   for (const QString& it : items) compared << comparedItem(playType, it);
-  for (const DrawRow& d : draws) {
+  for (const draws::Draw& d : draws) {
     const int row = out.insertRow(0);
     out.setItem(row, "ls_issue", d.issue);
     const QString c6 = playTypeNumbers(playType, d.numbers);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "resources/draw_table.h"
 #include "runtime/grid.h"
 
 namespace verify {
@@ -56,25 +57,16 @@ QString confirmNumbers(const QStringList& items, const QString& letters);
 
 // The draw's numbers of a play type as a number item ("03,07"); for the
 // group types in ascending order. Empty for other types or a missing number.
-QString playTypeNumbers(const QString& playType, const std::array<rt::Cell, 5>& numbers);
+QString playTypeNumbers(const QString& playType, const QStringList& numbers);
 
 // An item as it is compared with playTypeNumbers: trimmed, and for the group
 // types its numbers sorted ascending.
 QString comparedItem(const QString& playType, const QString& item);
 
-struct DrawRow {
-  QString issue;
-  std::array<rt::Cell, 5> numbers;
-};
-
-// The draws of a grid with ls_issue and ls_a1..ls_a5, in grid order or
-// reversed.
-std::vector<DrawRow> drawRows(const rt::Grid& draws, bool reversed);
-
 // Fills out (grid object dw_tj2 columns) with one row per draw: issue,
 // play-type numbers in ls_c6, "1" in the hit column of every condition
 // letter with an item that hits, the letter-group marks and "中" in ls_c4.
-void fillCheck(rt::Grid& out, const std::vector<DrawRow>& draws, const QStringList& items,
+void fillCheck(rt::Grid& out, const QList<draws::Draw>& draws, const QStringList& items,
                const QString& playType);
 
 // How many of the condition letters of condition hit in a check row.

@@ -173,10 +173,10 @@ void w_hm_yz::cb_2_clicked() {
   // of an earlier hand-over.
   const QStringList items = rec_.ls_hm;
   dw_2->grid().reset();
-  dw_1->setSqlSelect(ls_oldsql + QStringLiteral(" ORDER BY ls_datasj.ls_issue DESC LIMIT 50"));
+  dw_1->setSqlSelect(draws::newest(50).sql);
   dw_1->retrieve();
   // The draw grid keeps its rows oldest first; the check lists the newest first.
-  verify::fillCheck(dw_2->grid(), verify::drawRows(dw_1->grid(), true), items, rec_.ls_xz.trimmed());
+  verify::fillCheck(dw_2->grid(), draws::readDraws(dw_1->grid(), draws::Order::Reversed), items, rec_.ls_xz.trimmed());
   dw_2->scrollToRow(dw_2->rowCount());
 }
 
@@ -186,9 +186,10 @@ void w_hm_yz::cb_3_clicked() {
   // The tail is bound, never pasted into the statement; a tail that is not
   // digits names no period and matches no draw.
   if (const auto pattern = verify::samePeriodPattern(st_2->text())) {
-    dw_1->setSqlSelect(ls_oldsql + QStringLiteral(" WHERE ls_datasj.ls_issue LIKE ? ESCAPE '\\'"));
-    dw_1->retrieve({*pattern});
-    verify::fillCheck(dw_4->grid(), verify::drawRows(dw_1->grid(), false), items,
+    const draws::Query q = draws::matching(*pattern);
+    dw_1->setSqlSelect(q.sql);
+    dw_1->retrieve(q.args);
+    verify::fillCheck(dw_4->grid(), draws::readDraws(dw_1->grid()), items,
                       rec_.ls_xz.trimmed());
   }
   dw_4->scrollToRow(dw_4->rowCount());

@@ -65,13 +65,13 @@ TEST(DataMode, KeptRows) {
 
 TEST(DataMode, TailTravelsAsParameter) {
   const QString base = filter::drawSelect();
-  const auto a = filter::modeQuery(*filter::dataModeOf("数据A"), base, "20140506023");
+  const auto a = filter::modeQuery(*filter::dataModeOf("数据A"), "20140506023");
   EXPECT_TRUE(a.args.isEmpty());
   EXPECT_TRUE(a.sql.contains("LIMIT 15000"));
   const char* tails[] = {"3", "23", "023", "6023", "06023", "506023", "0506023"};
   for (int k = 1; k <= 7; ++k) {
     const auto m = filter::dataModeOf(QStringLiteral("数据") + QChar(u'A' + k));
-    const auto q = filter::modeQuery(*m, base, " 20140506023 ");
+    const auto q = filter::modeQuery(*m, " 20140506023 ");
     EXPECT_TRUE(q.sql.startsWith(base));
     EXPECT_FALSE(q.sql.contains("023"));
     ASSERT_EQ(q.args.size(), 2);
@@ -79,7 +79,7 @@ TEST(DataMode, TailTravelsAsParameter) {
     EXPECT_EQ(q.args[0].toInt(), int(strlen(tails[k - 1])));
   }
   // A quote in the issue stays data.
-  const auto q = filter::modeQuery(*filter::dataModeOf("数据C"), base, "x' OR '1");
+  const auto q = filter::modeQuery(*filter::dataModeOf("数据C"), "x' OR '1");
   EXPECT_EQ(q.args[1].toString(), "'1");
 }
 

@@ -119,7 +119,7 @@ TEST(Verification, GridRoundTrip) {
     history.setItem(r, "ls_issue", d.issue);
     for (int k = 0; k < 5; ++k) history.setItem(r, k + 2, d.numbers[k]);
   }
-  const QList<Draw> draws = drawsFromGrid(history);
+  const QList<Draw> draws = draws::readDraws(history);
   ASSERT_EQ(draws.size(), 9);
   EXPECT_EQ(draws[2].numbers[0], "06");
 

@@ -4,7 +4,7 @@
 #include "history/draws.h"
 #include "support/test_env.h"
 
-using history::DrawRecord;
+using DrawRecord = draws::Draw;
 using history::ScratchRow;
 
 namespace {

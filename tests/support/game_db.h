@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "resources/draw_table.h"
+
 namespace testenv {
 
 // Registers data source Wqy11x5 (game "1") or Wqy11x5_2 (game "2") on
@@ -15,10 +17,7 @@ namespace testenv {
 bool connectGameDatabase(const QString& game = QStringLiteral("1"));
 
 // One draw row: issue and five numbers "01".."11".
-struct Draw {
-  QString issue;
-  QStringList numbers;
-};
+using Draw = draws::Draw;
 
 // n draws of consecutive issues from firstIssue on (78 a day, then the next
 // calendar day's 001), five distinct numbers each, reproducible by seed.

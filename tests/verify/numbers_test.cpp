@@ -9,8 +9,8 @@
 
 namespace {
 
-verify::DrawRow draw(const QString& issue, QStringList n) {
-  verify::DrawRow d{issue, {}};
+draws::Draw draw(const QString& issue, QStringList n) {
+  draws::Draw d{issue, QStringList(5)};
   for (int k = 0; k < 5; ++k)
     if (k < n.size() && !n[k].isNull()) d.numbers[size_t(k)] = n[k];
   return d;
@@ -125,7 +125,7 @@ TEST(Confirmation, SelectsItemsByTheLastDigitOfTheirPosition) {
 }
 
 TEST(Check, PlayTypeNumbersAreNumberItems) {
-  const verify::DrawRow d = draw("x", {"03", "07", "01", "11", "05"});
+  const draws::Draw d = draw("x", {"03", "07", "01", "11", "05"});
   struct Case {
     const char* type;
     const char* want;
