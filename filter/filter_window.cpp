@@ -580,7 +580,8 @@ void FilterWindow::cb_16_clicked() {
     return;
   }
   if (!record_.verificationExport) return;
-  const SaveDialog d = record_.verificationExport(cbx_1->checked(), cbx_2->checked(), st_3->text());
+  const SaveDialog d = record_.verificationExport(cbx_1 && cbx_1->checked(),
+                                                  cbx_2 && cbx_2->checked(), st_3->text());
   const rt::FileChoice f = rt::getFileSaveName(d.title, d.name, kWorkbookExt, kWorkbookFilter);
   if (f.rc != 1) return;
   if (exportVerification(dw_11->grid(), f.path))

@@ -16,6 +16,19 @@ struct Terms {
 };
 constexpr Terms kTerms[5] = {{0, {}}, {2, {0, 1}}, {2, {3, 4}}, {3, {0, 1, 2}}, {3, {2, 3, 4}}};
 
+// A number text as the program reads one (toInt32), without its cost for
+// the plain digits every stored draw holds.
+qint32 numberOf(const QString& text) {
+  const QStringView v = QStringView(text).trimmed();
+  if (v.isEmpty() || v.size() > 4) return toInt32(text);
+  qint32 n = 0;
+  for (QChar c : v) {
+    if (c < u'0' || c > u'9') return toInt32(text);
+    n = n * 10 + (c.unicode() - u'0');
+  }
+  return n;
+}
+
 PlayRules makeRules(int sumType) {
   PlayRules r;
   r.classify = [](const QString& key, const char* group) { return classify::gf_k3hz(key, group); };
@@ -43,8 +56,15 @@ QString drawSumText(const std::array<QString, 5>& numbers, int sumType) {
   for (int k = 0; k < terms.count; ++k) {
     const QString& n = numbers[size_t(terms.at[k])];
     if (n.isNull()) return QString();
-    sum += toInt32(n);
+    sum += numberOf(n);
   }
+  // The texts of real draws are few: built once, then shared.
+  static const std::array<QString, 100> texts = [] {
+    std::array<QString, 100> t;
+    for (int v = 0; v < 100; ++v) t[size_t(v)] = QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    return t;
+  }();
+  if (sum >= 0 && sum < 100) return texts[size_t(sum)];
   return sum > 9 ? QString::number(sum) : QStringLiteral("0") + QString::number(sum);
 }
 
