@@ -9,6 +9,13 @@ namespace {
 const QString kSumTypes[4] = {QStringLiteral("前二和值"), QStringLiteral("后二和值"),
                               QStringLiteral("前三和值"), QStringLiteral("后三和值")};
 
+int sumTypeNumber(const QString& text) {
+  const QString t = text.trimmed();
+  for (int k = 0; k < 4; ++k)
+    if (t == kSumTypes[k]) return k + 1;
+  return 0;
+}
+
 // The positions in draw order that each sum type adds.
 struct Terms {
   int count;
@@ -29,29 +36,8 @@ qint32 numberOf(const QString& text) {
   return n;
 }
 
-PlayRules makeRules(int sumType) {
-  PlayRules r;
-  r.classify = [](const QString& key, const char* group) { return classify::gf_k3hz(key, group); };
-  r.equals = EqualsRule::WholeNumber;
-  r.itemKey = [](const QString& item, const QString&) { return item; };
-  r.drawKey = [sumType](const Draw& d, const QString& position) -> QString {
-    if (position != u"和值") return QString();
-    return drawSumText(d.numbers, sumType);
-  };
-  return r;
-}
-
-}  // namespace
-
-int sumTypeOf(const QString& text) {
-  const QString t = text.trimmed();
-  for (int k = 0; k < 4; ++k)
-    if (t == kSumTypes[k]) return k + 1;
-  return 0;
-}
-
-QString drawSumText(const std::array<QString, 5>& numbers, int sumType) {
-  const Terms& terms = kTerms[sumType >= 1 && sumType <= 4 ? sumType : 0];
+QString drawSum(const std::array<QString, 5>& numbers, int sumType) {
+  const Terms& terms = kTerms[sumType];
   qint64 sum = 0;
   for (int k = 0; k < terms.count; ++k) {
     const QString& n = numbers[size_t(terms.at[k])];
@@ -68,6 +54,20 @@ QString drawSumText(const std::array<QString, 5>& numbers, int sumType) {
   return sum > 9 ? QString::number(sum) : QStringLiteral("0") + QString::number(sum);
 }
 
+PlayRules makeRules(int sumType) {
+  PlayRules r;
+  r.classify = [](const QString& key, const char* group) { return classify::gf_k3hz(key, group); };
+  r.equals = EqualsRule::WholeNumber;
+  r.itemKey = [](const QString& item, const QString&) { return item; };
+  r.drawKey = [sumType](const Draw& d, const QString& position) -> QString {
+    if (position != u"和值") return QString();
+    return drawSum(d.numbers, sumType);
+  };
+  return r;
+}
+
+}  // namespace
+
 const PlayRules& sumRules(int sumType) {
   static const std::array<PlayRules, 5> rules = {makeRules(0), makeRules(1), makeRules(2),
                                                  makeRules(3), makeRules(4)};
@@ -75,7 +75,7 @@ const PlayRules& sumRules(int sumType) {
 }
 
 std::optional<HandOffTarget> handOffTarget(const QString& sumTypeText) {
-  switch (sumTypeOf(sumTypeText)) {
+  switch (sumTypeNumber(sumTypeText)) {
     case 1: return HandOffTarget{false, PlayPosition::Front};
     case 2: return HandOffTarget{false, PlayPosition::Back};
     case 3: return HandOffTarget{true, PlayPosition::Front};

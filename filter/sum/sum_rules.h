@@ -13,20 +13,12 @@
 
 namespace filter::sum {
 
-// The sum type of a ddlb_7 text (trimmed): 1 "前二和值", 2 "后二和值",
-// 3 "前三和值", 4 "后三和值", 0 for any other text.
-int sumTypeOf(const QString& text);
-
-// The sum text of a draw's numbers (in draw order) for a sum type: the sum
-// of the numbers it names, with "0" in front up to 9. A number that is no
-// number counts 0; one without value (a null text) gives the empty text.
-// Sum type 0 adds nothing and gives "00".
-QString drawSumText(const std::array<QString, 5>& numbers, int sumType);
-
-// The rules of a sum type: gf_k3hz, "=" against the digit field read as
+// The rules of a sum type (0 none, 1 "前二和值" .. 4 "后三和值"): gf_k3hz, "=" against the digit field read as
 // one whole number; an entry is classified as it stands (trimmed) under any
-// position, a draw by its sum text under "和值" and by the empty text, which
-// is in no category, under any other position.
+// position, a draw by its sum text under "和值" (the numbers the sum type
+// names added up, "00" for no sum type, the empty text when a named number
+// has no value) and by the empty text, which is in no category, under any
+// other position.
 const PlayRules& sumRules(int sumType);
 
 // Where the hand-off of a sum type goes: the direct-two window (two

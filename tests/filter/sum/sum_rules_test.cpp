@@ -45,16 +45,7 @@ const Condition kCategoryA = cond("1****", "A**", ">", "0");
 
 }  // namespace
 
-TEST(SumRules, SumTypeOfTheList) {
-  const struct {
-    const char* text;
-    int type;
-  } cases[] = {{"前二和值", 1}, {"后二和值", 2}, {" 前三和值 ", 3}, {"后三和值", 4},
-               {"", 0},         {"和值", 0},     {"前二", 0}};
-  for (const auto& c : cases) EXPECT_EQ(sumTypeOf(QString::fromUtf8(c.text)), c.type) << c.text;
-}
-
-TEST(SumRules, SumTextOfADraw) {
+TEST(SumRules, ADrawStandsForItsSum) {
   const struct {
     std::array<QString, 5> numbers;
     int type;
@@ -74,8 +65,13 @@ TEST(SumRules, SumTextOfADraw) {
       {{"01", QString(), "03", "04", "05"}, 1, ""},   // a number without value
       {{"01", QString(), "03", "04", "05"}, 2, "09"}, // ... not added here
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(drawSumText(c.numbers, c.type), c.text) << c.numbers[0].toStdString() << " " << c.type;
+  for (const auto& c : cases) {
+    Draw d;
+    d.numbers = c.numbers;
+    EXPECT_EQ(sumRules(c.type).drawKey(d, "和值"), c.text) << c.numbers[0].toStdString() << " " << c.type;
+    EXPECT_EQ(sumRules(c.type).drawKey(d, "前二"), "");
+    EXPECT_EQ(sumRules(c.type).itemKey(" 07", "前二"), " 07");
+  }
 }
 
 TEST(SumRules, FilterRunOverTheSumsOfFrontThree) {
@@ -217,7 +213,7 @@ TEST(SumVerification, PositionsOtherThanTheSumAndNoSumType) {
   EXPECT_EQ(column(v.rows, 1), (QStringList{"0", "1", "1", "0"}));
 
   // No sum type: every draw is "00", in no category.
-  EXPECT_EQ(drawSumText(kFour[0].numbers, 0), "00");
+  EXPECT_EQ(sumRules(0).drawKey(kFour[0], "和值"), "00");
   for (const char* g : {"A", "B", "C", "D", "E"})
     EXPECT_EQ(classify::gf_k3hz("00", g), QString(14, u'0')) << g;
   v = verifyHistory(kFour, {kCategoryA}, sumRules(0));
