@@ -32,7 +32,7 @@ QList<Draw> draws(int n) {
     std::shuffle(balls.begin(), balls.end(), rng);
     Draw draw;
     draw.issue = QStringLiteral("2024%1").arg(d, 7, 10, QLatin1Char('0'));
-    for (int k = 0; k < 5; ++k) draw.numbers[k] = QString::number(balls[k]).rightJustified(2, u'0');
+    for (int k = 0; k < 5; ++k) draw.numbers << QString::number(balls[k]).rightJustified(2, u'0');
     out.push_back(draw);
   }
   return out;

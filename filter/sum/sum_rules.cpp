@@ -36,12 +36,13 @@ qint32 numberOf(const QString& text) {
   return n;
 }
 
-QString drawSum(const std::array<QString, 5>& numbers, int sumType) {
+QString drawSum(const QStringList& numbers, int sumType) {
   const Terms& terms = kTerms[sumType];
   qint64 sum = 0;
   for (int k = 0; k < terms.count; ++k) {
-    const QString& n = numbers[size_t(terms.at[k])];
-    if (n.isNull()) return QString();
+    const qsizetype at = terms.at[k];
+    if (at >= numbers.size() || numbers[at].isNull()) return QString();
+    const QString& n = numbers[at];
     sum += numberOf(n);
   }
   // The texts of real draws are few: built once, then shared.

@@ -27,7 +27,7 @@ Draw draw(const char* issue, const char* numbers) {
   Draw d;
   d.issue = QString::fromLatin1(issue);
   const QStringList n = QString::fromLatin1(numbers).split(u' ');
-  for (int k = 0; k < 5; ++k) d.numbers[size_t(k)] = n[k];
+  d.numbers = n.mid(0, 5);
   return d;
 }
 
@@ -67,7 +67,7 @@ TEST(SumRules, ADrawStandsForItsSum) {
   };
   for (const auto& c : cases) {
     Draw d;
-    d.numbers = c.numbers;
+    d.numbers = QStringList(c.numbers.begin(), c.numbers.end());
     EXPECT_EQ(sumRules(c.type).drawKey(d, "和值"), c.text) << c.numbers[0].toStdString() << " " << c.type;
     EXPECT_EQ(sumRules(c.type).drawKey(d, "前二"), "");
     EXPECT_EQ(sumRules(c.type).itemKey(" 07", "前二"), " 07");
