@@ -10,8 +10,10 @@
 #include "resources/resources.h"
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"
+#include "runtime/fonts.h"
 #include "runtime/halt.h"
 #include "runtime/ini.h"
+#include "runtime/locale_zh.h"
 #include "runtime/odbc_setup.h"
 #include "runtime/single_instance.h"
 #include "runtime/window.h"
@@ -95,6 +97,8 @@ int run(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(kAppName));
   QApplication::setWindowIcon(resources::appIcon());
+  rt::installQtChinese(app);
+  rt::applyUiLook();
   rt::setPictureProvider(&resources::picture);
   QDir().mkpath(QStringLiteral("data/zxqh"));
 

@@ -14,6 +14,7 @@
 #include "filter/group_two/w_zx_2fs.h"
 #include "history/w_data.h"
 #include "kill/w_zjsh.h"
+#include "runtime/locale_zh.h"
 #include "quick/w_qyhsfx.h"
 #include "resources/resources.h"
 #include "runtime/app_globals.h"
@@ -188,7 +189,7 @@ void w_main::open() {
       if (!row->isEmpty()) st_22->setText(row->first().toString());
   }
 
-  st_12->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  st_12->setText(rt::shortDateText(QDate::currentDate()));
   cb_1_clicked();
 
   QString dsn;

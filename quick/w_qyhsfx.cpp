@@ -46,7 +46,7 @@ const ControlSpec kLayout[] = {
     {.name = "dw_5", .kind = Kind::Grid,
      .text = "形态开出及间隔统计....  【“┌” 代表最大间隔  “└” 代表当前间隔】", .x = 0, .y = 2056,
      .w = 5646, .h = 792, .vScroll = true, .hScroll = true, .gridObject = &quick::dw_qyhsfx_tj(),
-     .titleBar = true},
+     .titleBar = true, .maximizeBox = true},
     {.name = "cb_5", .kind = Kind::CommandButton, .text = "统计【1】", .x = 2423, .y = 48, .w = 471,
      .h = 188, .font = pt12, .enabled = false},
     {.name = "st_5", .kind = Kind::StaticText, .text = "设定形态", .x = 750, .y = 76, .w = 155,

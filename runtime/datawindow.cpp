@@ -1,6 +1,7 @@
 #include "runtime/datawindow.h"
 
 #include "runtime/dialogs.h"
+#include "runtime/fonts.h"
 #include "runtime/grid_db.h"
 #include "runtime/grid_model.h"
 #include "runtime/grid_object.h"
@@ -13,7 +14,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace rt {
 
@@ -21,6 +25,14 @@ namespace rt {
 class LimitDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    void initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(opt, index);
+        // An issue number too wide for its column keeps its end, the draw
+        // number of the day, which tells the rows apart.
+        if (opt->text.size() >= 8 && std::all_of(opt->text.cbegin(), opt->text.cend(),
+                                                 [](QChar c) { return c.isDigit(); }))
+            opt->textElideMode = Qt::ElideLeft;
+    }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& opt,
                           const QModelIndex& index) const override {
         QWidget* w = QStyledItemDelegate::createEditor(parent, opt, index);
@@ -116,22 +128,32 @@ void DataWindow::setDataObject(const GridObject& obj) {
 void DataWindow::applyObjectLook() {
     const GridObject* obj = grid_.object();
     if (!obj) return;
-    QFont f = obj->fontFamily.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
-                                        : QFont(obj->fontFamily);
-    if (obj->fontPointSize > 0) f.setPointSize(obj->fontPointSize);
+    QFont f = uiFont(obj->fontPointSize);
     setFont(f);
     model_->setCellFont(f);
     QFont hf = f;
-    if (obj->headerPointSize > 0) hf.setPointSize(obj->headerPointSize);
+    if (obj->headerPointSize > 0) hf.setPixelSize(pointsToPixels(obj->headerPointSize));
     horizontalHeader()->setFont(hf);
 
     // Columns are as wide as the object says, however narrow: the header's
     // own minimum would widen the one-character result columns.
     horizontalHeader()->setMinimumSectionSize(1);
+    const int pad = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    QList<QFont> headerFonts;
     for (int s = 0; s < model_->columnCount(); ++s) {
         const int w = model_->widthUnits(s);
         if (w > 0) setColumnWidth(s, unitsToPxX(w));
+        // A header wider than its column at the header size steps down
+        // (to 9 px at the least) rather than run into its neighbours.
+        QFont sf = hf;
+        const QString text = model_->headerData(s, Qt::Horizontal).toString();
+        const int width = columnWidth(s);
+        while (sf.pixelSize() > 9 &&
+               QFontMetrics(sf).horizontalAdvance(text) + pad > width)
+            sf.setPixelSize(sf.pixelSize() - 1);
+        headerFonts << sf;
     }
+    model_->setHeaderFonts(headerFonts);
     const int rh = obj->rowHeight > 0 ? unitsToPxY(obj->rowHeight) : fontMetrics().height() + 4;
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(rh);

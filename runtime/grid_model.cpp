@@ -144,6 +144,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
         return grid_.object()->computed[s.computed - 1].header;
     }
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    if (role == Qt::FontRole && section < headerFonts_.size()) return headerFonts_[section];
     if (role == Qt::ForegroundRole && grid_.object() && grid_.object()->headerColor)
         return QBrush(*grid_.object()->headerColor);
     return {};

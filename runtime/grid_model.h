@@ -38,6 +38,8 @@ public:
     int maxLength(int section) const;
 
     void setCellFont(const QFont& f) { font_ = f; }
+    // Header fonts by shown column (sections without one use the header's).
+    void setHeaderFonts(QList<QFont> fonts) { headerFonts_ = std::move(fonts); }
 
 signals:
     // A user edit accepted into the grid (row, grid column, new text).
@@ -54,6 +56,7 @@ private:
     Grid& grid_;
     QList<Shown> shown_;
     QFont font_;
+    QList<QFont> headerFonts_;
 };
 
 }  // namespace rt

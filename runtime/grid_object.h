@@ -51,7 +51,7 @@ struct GridObject {
     QList<Summary> summaries;
     ColourRule background;
     ColourRule foreground;
-    QString fontFamily;  // empty = system sans
+    QString fontFamily;  // the object's face; drawn in the UI family (fonts.h)
     int fontPointSize = 9;
     int headerPointSize = 0;  // 0 = as the cells
     std::optional<QColor> headerColor;

@@ -1,10 +1,10 @@
 #include "runtime/layout.h"
 
 #include <QFontDatabase>
-#include <QLabel>
-#include <QVBoxLayout>
 #include <QSignalBlocker>
 
+#include "runtime/fonts.h"
+#include "runtime/titled_frame.h"
 #include "runtime/units.h"
 
 #include "runtime/datawindow.h"
@@ -17,10 +17,9 @@ void ControlMap::add(const QString& name, QWidget* w) {
 }
 
 QFont makeFont(const FontSpec& fs) {
-  QFont f = fs.family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
-                                  : QFont(fs.family);
-  if (fs.pointSize > 0) f.setPointSize(fs.pointSize);
-  f.setBold(fs.bold);
+  // The layouts name faces of another platform; every caption is drawn in
+  // the one UI family so that the boxes it was measured against hold.
+  QFont f = uiFont(fs.pointSize, fs.bold);
   f.setItalic(fs.italic);
   f.setUnderline(fs.underline);
   return f;
@@ -163,31 +162,20 @@ QWidget* create(const ControlSpec& s) {
   return new QWidget;
 }
 
+bool isClickable(Kind k) {
+  switch (k) {
+    case Kind::StaticText: case Kind::Picture: case Kind::GroupBox: case Kind::Rectangle:
+    case Kind::TabPage:
+      return false;
+    default:
+      return true;
+  }
+}
+
 struct Placed {
   const ControlSpec* row;
   QWidget* widget;  // what is placed: the control, or the frame around it
 };
-
-// A grid with a title bar: the caption strip and the grid in one frame.
-QWidget* titledFrame(const ControlSpec& s, QWidget* grid) {
-  auto* frame = new QFrame;
-  frame->setObjectName(s.name + "_frame");
-  frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-  auto* lay = new QVBoxLayout(frame);
-  lay->setContentsMargins(1, 1, 1, 1);
-  lay->setSpacing(0);
-  auto* title = new QLabel(s.text);
-  title->setTextFormat(Qt::PlainText);
-  title->setAutoFillBackground(true);
-  QPalette pal = title->palette();
-  pal.setColor(QPalette::Window, pal.color(QPalette::Highlight));
-  pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
-  title->setPalette(pal);
-  title->setContentsMargins(4, 1, 4, 1);
-  lay->addWidget(title);
-  lay->addWidget(grid, 1);
-  return frame;
-}
 
 }  // namespace
 
@@ -204,7 +192,10 @@ void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap
     if (s.handCursor) w->setCursor(Qt::PointingHandCursor);
     w->setEnabled(s.enabled);
     controls.add(s.name, w);
-    if (s.kind == Kind::Grid && s.titleBar) w = titledFrame(s, w);
+    if (s.kind == Kind::Grid && s.titleBar) {
+      w = new TitledFrame(s.text, w, s.minimizeBox, s.maximizeBox);
+      w->setObjectName(s.name + "_frame");
+    }
     made.append({&s, w});
     specOf.insert(s.name, &s);
   }
@@ -240,6 +231,10 @@ void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap
       r.setHeight(line);
     }
     p.widget->setGeometry(r);
+    // A static text as tall as two lines wraps its words, as the layouts'
+    // notes and hints expect.
+    if (auto* t = qobject_cast<StaticText*>(p.widget))
+      if (r.height() >= 2 * t->fontMetrics().lineSpacing()) t->setWordWrap(true);
   }
 
   for (const Placed& p : made) {
@@ -254,6 +249,19 @@ void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap
   // would take their clicks.
   for (const Placed& p : made)
     if (p.row->kind == Kind::GroupBox) p.widget->lower();
+  // A text lying over a control the user clicks goes behind it, or the
+  // control could not be reached where the text covers it.
+  for (const Placed& label : made) {
+    if (label.row->kind != Kind::StaticText) continue;
+    for (const Placed& p : made) {
+      if (!isClickable(p.row->kind) || p.widget->parentWidget() != label.widget->parentWidget())
+        continue;
+      const QObjectList& order = label.widget->parentWidget()->children();
+      if (order.indexOf(label.widget) > order.indexOf(p.widget) &&
+          label.widget->geometry().intersects(p.widget->geometry()))
+        label.widget->stackUnder(p.widget);
+    }
+  }
 
   for (const Placed& p : made) {
     if (p.row->kind == Kind::TabPage) continue;

@@ -27,7 +27,7 @@ struct FontSpec {
   bool bold = false;
   bool italic = false;
   bool underline = false;
-  QString family = {};  // empty = the system sans font
+  QString family = {};  // the layout's face; drawn in the UI family (fonts.h)
 };
 
 // One row of a window's layout table. Positions and sizes are layout units,
@@ -69,8 +69,11 @@ struct ControlSpec {
   QString url = {};           // StaticHyperLink
   const GridObject* gridObject = nullptr;  // Grid
   bool flat = false;          // CommandButton
-  // Grid: a caption strip (text) above the rows, within the given size.
+  // Grid: a title bar (text) above the rows, within the given size, with
+  // the boxes that enlarge it over the window or reduce it to its bar.
   bool titleBar = false;
+  bool minimizeBox = false;
+  bool maximizeBox = false;
 };
 
 // The controls a layout created, by name, in creation order.
@@ -98,7 +101,7 @@ class ControlMap {
 // created lies on top, as the program's layouts expect), and records them.
 void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap& controls);
 
-// The font of a FontSpec: the system sans font at the given size.
+// The font of a FontSpec: the UI family at the given size.
 QFont makeFont(const FontSpec& fs);
 
 }  // namespace rt

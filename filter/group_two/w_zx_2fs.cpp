@@ -22,10 +22,10 @@ const ControlSpec kLayout[] = {
     {.name = "ddlb_1", .kind = Kind::DropDownListBox, .x = 1618, .y = 44, .w = 265, .h = 732, .font = pt(9), .textColor = kBlue, .items = kModes, .vScroll = true},
     {.name = "cb_24", .kind = Kind::CommandButton, .x = 2496, .y = 1612, .w = 201, .h = 108, .font = pt(12), .visible = false},
     {.name = "mle_1", .kind = Kind::MultiLineEdit, .x = 3543, .y = 1668, .w = 978, .h = 1180, .font = pt(9), .textColor = kGreen, .vScroll = true},
-    {.name = "dw_13", .kind = Kind::Grid, .text = "再次统计...[双击放大]", .x = 0, .y = 2564, .w = 3017, .h = 284, .vScroll = true, .gridObject = &filter::dw_tj2(), .titleBar = true},
-    {.name = "dw_12", .kind = Kind::Grid, .text = "再次统计...[双击放大]", .x = 0, .y = 2312, .w = 3017, .h = 284, .vScroll = true, .gridObject = &filter::dw_tj(), .titleBar = true},
+    {.name = "dw_13", .kind = Kind::Grid, .text = "再次统计...[双击放大]", .x = 0, .y = 2564, .w = 3017, .h = 284, .vScroll = true, .gridObject = &filter::dw_tj2(), .titleBar = true, .minimizeBox = true, .maximizeBox = true},
+    {.name = "dw_12", .kind = Kind::Grid, .text = "再次统计...[双击放大]", .x = 0, .y = 2312, .w = 3017, .h = 284, .vScroll = true, .gridObject = &filter::dw_tj(), .titleBar = true, .minimizeBox = true, .maximizeBox = true},
     {.name = "st_12", .kind = Kind::StaticText, .text = "数据排列方式....", .x = 1221, .y = 192, .w = 1088, .h = 76, .font = pt(12), .textColor = kGreen},
-    {.name = "dw_11", .kind = Kind::Grid, .text = "条件验证....", .x = 4617, .y = 0, .w = 1115, .h = 1564, .vScroll = true, .gridObject = &filter::dw_yz111(), .titleBar = true},
+    {.name = "dw_11", .kind = Kind::Grid, .text = "条件验证....", .x = 4617, .y = 0, .w = 1115, .h = 1564, .vScroll = true, .gridObject = &filter::dw_yz111(), .titleBar = true, .maximizeBox = true},
     {.name = "cb_14", .kind = Kind::CommandButton, .text = "出号", .x = 4119, .y = 888, .w = 306, .h = 96, .font = pt(11), .visible = false},
     {.name = "dw_10", .kind = Kind::Grid, .text = "号码栏", .x = 3035, .y = 1564, .w = 1577, .h = 1280, .vScroll = true, .gridObject = &filter::dw_hm()},
     // Filter and verification tab
@@ -72,7 +72,7 @@ const ControlSpec kLayout[] = {
     {.name = "cbx_10", .kind = Kind::CheckBox, .text = "形态2", .x = 338, .y = 1844, .w = 270, .h = 92, .font = pt(11)},
     {.name = "cbx_9", .kind = Kind::CheckBox, .text = "形态1", .x = 41, .y = 1844, .w = 270, .h = 92, .font = pt(11)},
     // Merge bar and merge table
-    {.name = "dw_8", .kind = Kind::Grid, .text = "统计....[双击放大]", .x = 5, .y = 2040, .w = 3017, .h = 276, .vScroll = true, .gridObject = &filter::dw_tj(), .titleBar = true},
+    {.name = "dw_8", .kind = Kind::Grid, .text = "统计....[双击放大]", .x = 5, .y = 2040, .w = 3017, .h = 276, .vScroll = true, .gridObject = &filter::dw_tj(), .titleBar = true, .maximizeBox = true},
     {.name = "cb_3", .kind = Kind::CommandButton, .text = "统计", .x = 2665, .y = 1628, .w = 320, .h = 96, .font = pt(11)},
     {.name = "cbx_8", .kind = Kind::CheckBox, .text = "形态5", .x = 1179, .y = 1636, .w = 311, .h = 92, .font = pt(11)},
     {.name = "cbx_7", .kind = Kind::CheckBox, .text = "形态4 +", .x = 896, .y = 1640, .w = 343, .h = 92, .font = pt(11)},

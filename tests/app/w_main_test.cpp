@@ -29,8 +29,9 @@ TEST_F(MainWindowTest, OpensTitledWithDateMenuAndConnection) {
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(dialogs->boxes.isEmpty());
   EXPECT_EQ(w->windowTitle(), "江西11选5 - " + w_main::salesLine());
-  EXPECT_EQ(w->st_12->text(),
-            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  // The tests run under the C locale: the date is in the Chinese short form.
+  EXPECT_EQ(w->st_12->text(), QLocale(QLocale::Chinese, QLocale::China)
+                                  .toString(QDate::currentDate(), QLocale::ShortFormat));
   EXPECT_TRUE(sqlca.isConnected());
   // Without a configured chat nothing reaches out and the panel stays hidden.
   EXPECT_FALSE(w->chatConfigured());

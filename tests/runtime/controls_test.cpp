@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "runtime/fonts.h"
 #include "runtime/controls.h"
 #include "runtime/datawindow.h"
 #include "runtime/grid_object.h"
@@ -388,7 +389,8 @@ TEST(Layout, CreatesControlsAtConvertedGeometryWithParents) {
   EXPECT_EQ(st->parentWidget(), &win);
   EXPECT_EQ(st->text(), "标题");
   EXPECT_TRUE(st->font().bold());
-  EXPECT_EQ(st->font().pointSize(), 11);
+  // Layout points become pixels by the one rule of the runtime.
+  EXPECT_EQ(st->font().pixelSize(), rt::pointsToPixels(11));
   EXPECT_EQ(st->palette().color(QPalette::WindowText), QColor(Qt::blue));
 
   EXPECT_TRUE(map.get<CommandButton>("cb_1")->isHidden());

@@ -12,6 +12,8 @@
 #include "runtime/app_globals.h"
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"
+#include "runtime/fonts.h"
+#include "runtime/locale_zh.h"
 #include "runtime/odbc_setup.h"
 #include "shots.h"
 
@@ -49,6 +51,8 @@ int main(int argc, char** argv) {
   QDir().mkpath(out);
   QDir::setCurrent(work.path());
   rt::setPictureProvider(&resources::picture);
+  rt::installQtChinese(app);
+  rt::applyUiLook();
   rt::installScriptedDialogs();
   QStringList wanted;
   for (int i = 2; i < argc; ++i) wanted << QString::fromLocal8Bit(argv[i]);

@@ -1,0 +1,129 @@
+#include "fit.h"
+
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+
+#include "runtime/controls.h"
+#include "runtime/datawindow.h"
+#include "runtime/grid_model.h"
+
+namespace legibility {
+
+namespace {
+
+int widest(const QFontMetrics& fm, const QString& text) {
+  int w = 0;
+  for (const QString& line : text.split(QLatin1Char('\n'))) w = qMax(w, fm.horizontalAdvance(line));
+  return w;
+}
+
+int lines(const QString& text) { return int(text.count(QLatin1Char('\n'))) + 1; }
+
+void checkButtonLike(QList<Misfit>& out, QAbstractButton* b, QStyle::SubElement contents) {
+  if (b->text().isEmpty()) return;
+  QStyleOptionButton opt;
+  opt.initFrom(b);
+  opt.text = b->text();
+  const QRect r = b->style()->subElementRect(contents, &opt, b);
+  const int need = widest(b->fontMetrics(), b->text());
+  if (need > r.width()) out << Misfit{b->objectName(), b->text(), need, r.width()};
+  const int needH = b->fontMetrics().height() * lines(b->text());
+  // A caption may lose its leading but not its strokes.
+  if (b->fontMetrics().ascent() + b->fontMetrics().descent() > b->height())
+    out << Misfit{b->objectName() + "#height", b->text(), needH, b->height()};
+}
+
+}  // namespace
+
+QString widestValue(const QString& column, const QString& header) {
+  const QString c = column.toLower();
+  if (header.contains(QStringLiteral("期号")) || c.contains(QLatin1String("issue")) ||
+      c == QLatin1String("qh") || c.endsWith(QLatin1String("_qh")))
+    return QStringLiteral("20140822037");
+  return {};
+}
+
+QList<Misfit> misfits(QWidget* window) {
+  QList<Misfit> out;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty()) continue;
+    if (auto* b = qobject_cast<rt::CommandButton*>(w)) {
+      checkButtonLike(out, b, QStyle::SE_PushButtonContents);
+    } else if (auto* c = qobject_cast<rt::CheckBox*>(w)) {
+      checkButtonLike(out, c, QStyle::SE_CheckBoxContents);
+    } else if (auto* r = qobject_cast<rt::RadioButton*>(w)) {
+      checkButtonLike(out, r, QStyle::SE_RadioButtonContents);
+    } else if (auto* t = qobject_cast<rt::StaticText*>(w)) {
+      if (t->text().isEmpty()) continue;
+      const QRect cr = t->contentsRect().adjusted(t->margin(), t->margin(), -t->margin(), -t->margin());
+      if (t->wordWrap()) {
+        const int need = t->heightForWidth(t->width());
+        if (need > t->height()) out << Misfit{t->objectName() + "#wrapped", t->text(), need, t->height()};
+        continue;
+      }
+      const int need = widest(t->fontMetrics(), t->text());
+      if (need > cr.width()) out << Misfit{t->objectName(), t->text(), need, cr.width()};
+      const QFontMetrics& fm = t->fontMetrics();
+      const int needH = fm.ascent() + fm.descent() + (lines(t->text()) - 1) * fm.lineSpacing();
+      if (needH > cr.height())
+        out << Misfit{t->objectName() + "#height", t->text(), needH, cr.height()};
+    } else if (auto* d = qobject_cast<rt::DropDownListBox*>(w)) {
+      QStyleOptionComboBox opt;
+      opt.initFrom(d);
+      opt.editable = d->isEditable();
+      const QRect field =
+          d->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, d);
+      for (int i = 0; i < d->count(); ++i) {
+        const int need = d->fontMetrics().horizontalAdvance(d->itemText(i));
+        if (need > field.width()) {
+          out << Misfit{d->objectName(), d->itemText(i), need, field.width()};
+          break;
+        }
+      }
+    } else if (auto* g = qobject_cast<rt::GroupBox*>(w)) {
+      if (g->title().isEmpty()) continue;
+      const int need = g->fontMetrics().horizontalAdvance(g->title()) + 8;
+      if (need > g->width()) out << Misfit{g->objectName(), g->title(), need, g->width()};
+    } else if (auto* tab = qobject_cast<rt::Tab*>(w)) {
+      QTabBar* bar = tab->tabBar();
+      int need = 0;
+      for (int i = 0; i < bar->count(); ++i) need += bar->tabRect(i).width();
+      if (need > tab->width())
+        out << Misfit{tab->objectName(), QStringLiteral("%1 tabs").arg(bar->count()), need,
+                      tab->width()};
+    } else if (auto* dw = qobject_cast<rt::DataWindow*>(w)) {
+      const auto* m = dw->gridModel();
+      QHeaderView* hh = dw->horizontalHeader();
+      const int headerPad = 2 * dw->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, hh);
+      const int cellPad = 2 * (dw->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, dw) + 1);
+      for (int s = 0; s < m->columnCount(); ++s) {
+        if (dw->isColumnHidden(s) || dw->columnWidth(s) == 0) continue;
+        const QString header = m->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int gc = m->gridColumn(s);
+        const QString name = gc ? dw->grid().columnName(gc) : QStringLiteral("#%1").arg(s + 1);
+        const int have = dw->columnWidth(s);
+        if (!header.isEmpty()) {
+          const QVariant hf = m->headerData(s, Qt::Horizontal, Qt::FontRole);
+          const QFontMetrics hfm(hf.isValid() ? hf.value<QFont>() : hh->font());
+          const int need = widest(hfm, header) + headerPad;
+          if (need > have) out << Misfit{dw->objectName() + "." + name + "#header", header, need, have};
+        }
+        QString value = widestValue(name, header);
+        for (int r = 0; r < qMin(m->rowCount(), 200); ++r) {
+          const QString t = m->data(m->index(r, s), Qt::DisplayRole).toString();
+          if (dw->fontMetrics().horizontalAdvance(t) > dw->fontMetrics().horizontalAdvance(value))
+            value = t;
+        }
+        if (value.isEmpty()) continue;
+        const int need = dw->fontMetrics().horizontalAdvance(value) + cellPad;
+        if (need > have) out << Misfit{dw->objectName() + "." + name, value, need, have};
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace legibility

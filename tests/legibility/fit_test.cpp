@@ -1,0 +1,81 @@
+// Every caption of every window fits its box in the program's own font, and
+// every grid column its header and the widest value it is expected to show.
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QPointer>
+#include <cstdio>
+
+#include "fit.h"
+#include "runtime/fonts.h"
+#include "support/window_test.h"
+#include "windows.h"
+
+namespace {
+
+using legibility::Misfit;
+
+// Boxes too small for their text in any reasonable font, with the reason the
+// layout keeps them as they are. Key: "window/control".
+const QString kHiddenHelper = QStringLiteral("hidden button run by code, never shown");
+const QString kNarrowIssue =
+    QStringLiteral("issue column narrower than 11 digits in any face; the start is elided, the "
+                   "day's draw number stays");
+const QMap<QString, QString> kExceptions = {
+    {"w_zjsh/cb_1", kHiddenHelper},        {"w_zjsh/cb_1#height", kHiddenHelper},
+    {"w_zjsh/cb_2", kHiddenHelper},        {"w_zjsh/cb_2#height", kHiddenHelper},
+    {"w_zjsh/cb_3", kHiddenHelper},        {"w_zjsh/cb_3#height", kHiddenHelper},
+    {"w_zjsh/cb_4", kHiddenHelper},        {"w_zjsh/cb_4#height", kHiddenHelper},
+    {"w_zx_3fs/cb_2", kHiddenHelper},
+    {"w_zx/dw_9.ls_issue", kNarrowIssue},  {"w_zx_2fs/dw_9.ls_issue", kNarrowIssue},
+    {"w_zx_3/dw_9.ls_issue", kNarrowIssue}, {"w_zx_3fs/dw_9.ls_issue", kNarrowIssue},
+    {"w_qyhsfx/dw_5.ls_issue", kNarrowIssue},
+    // 61 px box: four characters at 10 pt need 48 px beside the arrow; the
+    // dropped-down list shows the item whole.
+    {"w_qyhsfx/ddlb_5", QStringLiteral("four characters in a 61 px box with its arrow")},
+};
+
+class FitTest : public testenv::WindowTest {
+ protected:
+  void SetUp() override {
+    testenv::WindowTest::SetUp();
+    ASSERT_TRUE(testenv::connectGameDatabase("1"));
+    rt::applyUiLook();
+  }
+};
+
+TEST_F(FitTest, EveryCaptionAndColumnFitsItsBox) {
+  // Comparing candidate faces: MARLIN_FIT_FAMILY names another family.
+  const QByteArray family = qgetenv("MARLIN_FIT_FAMILY");
+  if (!family.isEmpty()) rt::setUiFontFamily(QString::fromUtf8(family));
+  const QByteArray scale = qgetenv("MARLIN_FIT_PX_PER_PT");
+  if (!scale.isEmpty()) rt::setPixelsPerPoint(scale.toDouble());
+  const bool report = qEnvironmentVariableIsSet("MARLIN_FIT_REPORT");
+  QStringList seen;
+  int total = 0;
+  for (const auto& maker : legibility::allWindows()) {
+    QPointer<QWidget> w = maker.make();
+    ASSERT_TRUE(w) << maker.name.toStdString();
+    w->show();
+    for (const Misfit& m : legibility::misfits(w)) {
+      const QString key = maker.name + "/" + m.key();
+      seen << key;
+      ++total;
+      if (report)
+        std::printf("%s\t%s\tneed %d have %d\n", qPrintable(key), qPrintable(m.text), m.need, m.have);
+      else
+        EXPECT_TRUE(kExceptions.contains(key))
+            << key.toStdString() << " \"" << m.text.toStdString() << "\" needs " << m.need
+            << " px, has " << m.have;
+    }
+    delete w.data();
+  }
+  if (report)
+    std::printf("TOTAL %d misfits in %s at %.2f px/pt\n", total, qPrintable(rt::uiFontFamily()),
+                rt::pixelsPerPoint());
+  if (!report && family.isEmpty() && scale.isEmpty())
+    for (auto it = kExceptions.cbegin(); it != kExceptions.cend(); ++it)
+      EXPECT_TRUE(seen.contains(it.key())) << "exception no longer needed: " << it.key().toStdString();
+}
+
+}  // namespace

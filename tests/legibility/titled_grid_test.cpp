@@ -1,0 +1,121 @@
+// The titled grids of every window enlarge over the window's client area by
+// their maximise box and by a double-click on their bar, and restore; those
+// with a minimise box reduce to their bar.
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+
+#include "runtime/datawindow.h"
+#include "runtime/fonts.h"
+#include "runtime/titled_frame.h"
+#include "support/window_test.h"
+#include "windows.h"
+
+namespace {
+
+using rt::TitledFrame;
+
+struct Titled {
+  const char* window;
+  const char* grid;
+  bool minimizeBox;
+};
+
+const Titled kTitled[] = {
+    {"w_zx", "dw_8", false},     {"w_zx", "dw_11", false},     {"w_zx", "dw_12", true},
+    {"w_zx", "dw_13", true},     {"w_zx_2fs", "dw_8", false},  {"w_zx_2fs", "dw_11", false},
+    {"w_zx_2fs", "dw_12", true}, {"w_zx_2fs", "dw_13", true},  {"w_zx_3", "dw_8", false},
+    {"w_zx_3", "dw_11", false},  {"w_zx_3", "dw_12", true},    {"w_zx_3", "dw_13", true},
+    {"w_zx_3fs", "dw_8", false}, {"w_zx_3fs", "dw_11", false}, {"w_zx_3fs", "dw_12", true},
+    {"w_zx_3fs", "dw_13", true}, {"w_qyhsfx", "dw_5", false},
+};
+
+class TitledGridTest : public testenv::WindowTest {
+ protected:
+  void SetUp() override {
+    testenv::WindowTest::SetUp();
+    ASSERT_TRUE(testenv::connectGameDatabase("1"));
+  }
+  QWidget* make(const QString& name) {
+    for (const auto& m : legibility::allWindows())
+      if (m.name == name) return m.make();
+    return nullptr;
+  }
+};
+
+// The widget the user would hit at the middle of the window.
+QWidget* atCentre(QWidget* window) {
+  return window->childAt(window->rect().center());
+}
+
+TEST_F(TitledGridTest, EnlargeRestoreAndMinimise) {
+  for (const Titled& t : kTitled) {
+    SCOPED_TRACE(std::string(t.window) + "/" + t.grid);
+    QPointer<QWidget> w = make(QString::fromLatin1(t.window));
+    ASSERT_TRUE(w);
+    w->show();
+    auto* grid = w->findChild<rt::DataWindow*>(QString::fromLatin1(t.grid));
+    ASSERT_NE(grid, nullptr);
+    TitledFrame* frame = rt::titledFrameOf(grid);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->maximizeButton(), nullptr);
+    EXPECT_EQ(frame->minimizeButton() != nullptr, t.minimizeBox);
+    QWidget* client = frame->parentWidget();
+    EXPECT_EQ(client, w.data());
+    const QRect normal = frame->geometry();
+    EXPECT_LT(normal.height(), client->height());
+
+    // The maximise box: over the whole client area, in front of every control.
+    frame->maximizeButton()->click();
+    EXPECT_EQ(frame->state(), TitledFrame::State::Maximized);
+    EXPECT_EQ(frame->geometry(), client->rect());
+    EXPECT_TRUE(frame->isAncestorOf(atCentre(client)) || atCentre(client) == frame);
+    EXPECT_GT(grid->height(), normal.height());
+    frame->maximizeButton()->click();
+    EXPECT_EQ(frame->state(), TitledFrame::State::Normal);
+    EXPECT_EQ(frame->geometry(), normal);
+
+    // A double-click on the bar does the same.
+    QWidget* bar = frame->titleBar();
+    QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 3, bar->height() / 2));
+    EXPECT_EQ(frame->geometry(), client->rect());
+    QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 3, bar->height() / 2));
+    EXPECT_EQ(frame->geometry(), normal);
+    EXPECT_FALSE(grid->isHidden());
+
+    if (t.minimizeBox) {
+      frame->minimizeButton()->click();
+      EXPECT_EQ(frame->state(), TitledFrame::State::Minimized);
+      EXPECT_EQ(frame->geometry().topLeft(), normal.topLeft());
+      EXPECT_EQ(frame->height(), frame->titleBarHeight() + 2);
+      EXPECT_TRUE(grid->isHidden());
+      frame->minimizeButton()->click();
+      EXPECT_EQ(frame->geometry(), normal);
+      EXPECT_FALSE(grid->isHidden());
+    }
+    delete w.data();
+  }
+}
+
+TEST_F(TitledGridTest, EnlargedMergeGridShowsItsRowsAndFullIssues) {
+  rt::applyUiLook();
+  QPointer<QWidget> w = make("w_zx");
+  w->show();
+  auto* grid = w->findChild<rt::DataWindow*>("dw_8");
+  for (int i = 0; i < 40; ++i) {
+    const int r = grid->insertRow(0);
+    grid->setItem(r, "ls_issue", QStringLiteral("201408220%1").arg(i + 10));
+  }
+  rt::titledFrameOf(grid)->maximize();
+  QApplication::processEvents();
+  // Rows are shown, not just the header and the summary strip.
+  EXPECT_GE(grid->viewport()->height() / grid->rowHeight(0), 20);
+  const int col = 0;  // the issue comes first
+  EXPECT_GE(grid->columnWidth(col),
+            grid->fontMetrics().horizontalAdvance(QStringLiteral("20140822037")) + 2);
+  delete w.data();
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// Every window of the program, built as the program builds it, for the tests
+// that look at all of them at once.
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace legibility {
+
+struct WindowMaker {
+  QString name;
+  std::function<QWidget*()> make;  // the window, laid out, not yet opened
+};
+
+QList<WindowMaker> allWindows();
+
+}  // namespace legibility
