@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "fit.h"
+#include "runtime/controls.h"
 #include "runtime/fonts.h"
 #include "support/window_test.h"
 #include "windows.h"
@@ -76,6 +77,23 @@ TEST_F(FitTest, EveryCaptionAndColumnFitsItsBox) {
   if (!report && family.isEmpty() && scale.isEmpty())
     for (auto it = kExceptions.cbegin(); it != kExceptions.cend(); ++it)
       EXPECT_TRUE(seen.contains(it.key())) << "exception no longer needed: " << it.key().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A drop-down list opens as tall as its layout height allows: several items
+// at once, not one row at a time.
+TEST_F(FitTest, DropDownListsOpenWithSeveralItems) {
+  for (const auto& maker : legibility::allWindows()) {
+    QPointer<QWidget> w = maker.make();
+    for (auto* d : w->findChildren<rt::DropDownListBox*>()) {
+      if (d->count() < 4) continue;
+      EXPECT_GE(d->maxVisibleItems(), 4) << maker.name.toStdString() << "/" << d->objectName().toStdString();
+    }
+    delete w.data();
+  }
 }
 
 }  // namespace
