@@ -26,15 +26,19 @@ double& scale() {
 }
 
 // Fusion with the narrower margins of the platform the layouts were drawn
-// on: header and cell text sit 2 px from the column lines, a check box's
-// text 4 px from its box.
+// on: header text sits 2 px, cell text 1 px from the column lines (an
+// 11-digit issue at 10 pt fills its 77 px column), a check box's text 4 px
+// from its box.
 class LayoutStyle : public QProxyStyle {
  public:
   LayoutStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
   int pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget* w) const override {
     switch (m) {
       case PM_HeaderMargin: return 2;
-      case PM_FocusFrameHMargin: return 1;
+      case PM_FocusFrameHMargin: return 0;
+      // Tab captions 6 px from their tab's sides: the layouts place texts
+      // and buttons just right of the last tab.
+      case PM_TabBarTabHSpace: return 12;
       case PM_CheckBoxLabelSpacing:
       case PM_RadioButtonLabelSpacing: return 4;
       default: return QProxyStyle::pixelMetric(m, opt, w);

@@ -1,6 +1,8 @@
 #include "fit.h"
 
 #include <QHeaderView>
+
+#include <cmath>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -94,11 +96,41 @@ QList<Misfit> misfits(QWidget* window) {
       if (need > tab->width())
         out << Misfit{tab->objectName(), QStringLiteral("%1 tabs").arg(bar->count()), need,
                       tab->width()};
+      // No sibling text or button lies over a tab's caption.
+      QRect tabs;
+      for (int i = 0; i < bar->count(); ++i) tabs |= bar->tabRect(i);
+      tabs = QRect(bar->mapTo(tab->parentWidget(), tabs.topLeft()), tabs.size());
+      // Children lie in stacking order: a button after the tab is in front
+      // of it; a text spoils a tab's caption, or is cut by it, either way.
+      const QObjectList& order = tab->parentWidget()->children();
+      for (qsizetype k = 0; k < order.size(); ++k) {
+        auto* sib = qobject_cast<QWidget*>(order[k]);
+        if (!sib || sib == tab || sib->isHidden()) continue;
+        if (k < order.indexOf(tab) && !qobject_cast<rt::StaticText*>(sib)) continue;
+        QRect covered;
+        if (auto* t = qobject_cast<rt::StaticText*>(sib)) {
+          if (t->text().isEmpty()) continue;
+          // Only the text itself, not the empty rest of its box.
+          covered = t->fontMetrics().boundingRect(t->contentsRect(), int(t->alignment()), t->text())
+                        .translated(t->pos());
+        } else if (qobject_cast<QAbstractButton*>(sib)) {
+          covered = sib->geometry();
+        } else {
+          continue;
+        }
+        if (covered.intersects(tabs))
+          out << Misfit{sib->objectName() + "#over-" + tab->objectName(), QString(),
+                        covered.intersected(tabs).width(), 0};
+      }
     } else if (auto* dw = qobject_cast<rt::DataWindow*>(w)) {
       const auto* m = dw->gridModel();
       QHeaderView* hh = dw->horizontalHeader();
       const int headerPad = 2 * dw->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, hh);
-      const int cellPad = 2 * (dw->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, dw) + 1);
+      // The item view's text margin each side, and the grid line the cell
+      // gives up on its right.
+      const int cellPad = 2 * (dw->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, dw) + 1) +
+                          (dw->showGrid() ? 1 : 0);
+      const QFontMetricsF cellFm(dw->font());
       for (int s = 0; s < m->columnCount(); ++s) {
         if (dw->isColumnHidden(s) || dw->columnWidth(s) == 0) continue;
         const QString header = m->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -118,7 +150,7 @@ QList<Misfit> misfits(QWidget* window) {
             value = t;
         }
         if (value.isEmpty()) continue;
-        const int need = dw->fontMetrics().horizontalAdvance(value) + cellPad;
+        const int need = int(std::ceil(cellFm.horizontalAdvance(value))) + cellPad;
         if (need > have) out << Misfit{dw->objectName() + "." + name, value, need, have};
       }
     }
