@@ -74,7 +74,8 @@ QList<Column> patternColumns(bool boldGroups) {
     cols << c;
   }
   cols << col("ls_c4", QString(), 200) << col("ls_c5", QString(), 120, Qt::AlignLeft | Qt::AlignVCenter)
-       << col("ls_c6", QString(), 120, Qt::AlignLeft | Qt::AlignVCenter);
+       // Wide enough for a draw's three numbers back to back ("010203").
+       << col("ls_c6", QString(), 300, Qt::AlignLeft | Qt::AlignVCenter);
   for (Column& c : cols) c.maxLength = c.name == u"ls_issue" ? 10 : 3;
   return cols;
 }

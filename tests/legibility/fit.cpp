@@ -45,6 +45,8 @@ QString widestValue(const QString& column, const QString& header) {
   if (header.contains(QStringLiteral("期号")) || c.contains(QLatin1String("issue")) ||
       c == QLatin1String("qh") || c.endsWith(QLatin1String("_qh")))
     return QStringLiteral("20140822037");
+  // The play type's numbers of a draw, back to back, in the check grids.
+  if (c == QLatin1String("ls_c6")) return QStringLiteral("010203");
   return {};
 }
 
