@@ -157,6 +157,25 @@ QList<Misfit> misfits(QWidget* window) {
       }
     }
   }
+  // Texts drawn over each other: the inked rectangles of two shown texts of
+  // one parent must not meet.
+  QList<QWidget*> parents = window->findChildren<QWidget*>();
+  parents << window;
+  for (QWidget* parent : parents) {
+    QList<QPair<QString, QRect>> inked;
+    for (QObject* o : parent->children()) {
+      auto* t = qobject_cast<rt::StaticText*>(o);
+      if (!t || t->isHidden() || t->text().trimmed().isEmpty() || t->wordWrap()) continue;
+      const QRect r = t->fontMetrics()
+                          .boundingRect(t->contentsRect(), int(t->alignment()), t->text())
+                          .intersected(t->contentsRect())
+                          .translated(t->pos());
+      for (const auto& [name, other] : inked)
+        if (r.intersects(other))
+          out << Misfit{t->objectName() + "#over-" + name, t->text(), r.intersected(other).width(), 0};
+      inked << qMakePair(t->objectName(), r);
+    }
+  }
   return out;
 }
 

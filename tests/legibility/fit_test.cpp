@@ -36,6 +36,20 @@ const QMap<QString, QString> kExceptions = {
     {"w_qyhsfx/ddlb_5", QStringLiteral("four characters in a 61 px box with its arrow")},
 };
 
+// Texts the program writes into empty captions, at their widest: measured
+// as if written.
+struct Sample {
+  const char* window;
+  const char* control;
+  const char* text;
+};
+const Sample kSamples[] = {
+    {"w_main", "st_12", "2026/12/19"},
+    {"w_zx", "st_16", "10000"},     {"w_zx_2fs", "st_16", "10000"},
+    {"w_zx_3", "st_16", "10000"},   {"w_zx_3fs", "st_16", "10000"},
+    {"w_znch_2", "st_2", "20140822037"}, {"w_hm_yz", "st_2", "20140822037"},
+};
+
 class FitTest : public testenv::WindowTest {
  protected:
   void SetUp() override {
@@ -58,6 +72,12 @@ TEST_F(FitTest, EveryCaptionAndColumnFitsItsBox) {
     QPointer<QWidget> w = maker.make();
     ASSERT_TRUE(w) << maker.name.toStdString();
     w->show();
+    for (const Sample& sm : kSamples) {
+      if (maker.name != QLatin1String(sm.window)) continue;
+      auto* t = w->findChild<rt::StaticText*>(QString::fromLatin1(sm.control));
+      ASSERT_NE(t, nullptr) << sm.window << "/" << sm.control;
+      t->setText(QString::fromUtf8(sm.text));
+    }
     for (const Misfit& m : legibility::misfits(w)) {
       const QString key = maker.name + "/" + m.key();
       seen << key;
