@@ -4,7 +4,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -58,58 +65,266 @@ QString whereKey(const QList<int>& keyCols, const QStringList& keyNames,
 
 }  // namespace
 
+namespace {
+
+using Rows = std::vector<std::vector<Cell>>;
+
+// Result column k goes to grid column target[k] (0-based, -1 = dropped):
+// by name when every result column names a grid column, else by position.
+std::vector<int> targetColumns(const Grid& grid, const QSqlRecord& rec) {
+  const int ncols = grid.columnCount();
+  std::vector<int> target(size_t(rec.count()), -1);
+  for (int k = 0; k < rec.count(); ++k) {
+    const int c = grid.columnIndex(rec.fieldName(k));
+    if (c == 0) {
+      for (int j = 0; j < rec.count(); ++j) target[size_t(j)] = j < ncols ? j : -1;
+      return target;
+    }
+    target[size_t(k)] = c - 1;
+  }
+  return target;
+}
+
+bool prepareAndExec(QSqlQuery& q, Transaction& tr, const QString& sql, const QVariantList& args) {
+  q.setForwardOnly(true);
+  if (!q.prepare(tr.prepareSql(sql))) {
+    tr.setError(-1, dbCode(q.lastError()), dbError(q.lastError()));
+    return false;
+  }
+  for (const QVariant& a : args)
+    q.addBindValue(a.isValid() ? a : QVariant(QMetaType::fromType<QString>()));
+  if (!q.exec()) {
+    tr.setError(-1, dbCode(q.lastError()), dbError(q.lastError()));
+    return false;
+  }
+  return true;
+}
+
+// Row by row through Qt's driver: serves every column type and any length.
+bool fetchRowByRow(QSqlQuery& q, Transaction& tr, const std::vector<int>& target, int ncols,
+                   Rows& rows) {
+  const int n = int(target.size());
+  while (q.next()) {
+    std::vector<Cell> cells(static_cast<size_t>(ncols));
+    for (int k = 0; k < n; ++k) {
+      const int c = target[size_t(k)];
+      if (c < 0) continue;
+      const QVariant v = q.value(k);
+      if (!v.isNull()) cells[size_t(c)] = v.toString();
+    }
+    rows.push_back(std::move(cells));
+  }
+  if (q.lastError().isValid()) {
+    tr.setError(-1, dbCode(q.lastError()), dbError(q.lastError()));
+    return false;
+  }
+  return true;
+}
+
+enum class Bulk { Done, Unsuitable, Failed };
+
+SQLHANDLE statementHandle(const QSqlQuery& q) {
+  const QVariant h = q.result() ? q.result()->handle() : QVariant();
+  // Qt's ODBC driver hands it out as "SQLHANDLE" or, in newer releases, as
+  // the void* it is.
+  if (!h.isValid() || (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0))
+    return nullptr;
+  return *static_cast<const SQLHANDLE*>(h.constData());
+}
+
+// The driver's message of a failed call on the statement.
+void statementError(SQLHANDLE stmt, Transaction& tr) {
+  SQLWCHAR state[6] = {0};
+  SQLINTEGER native = 0;
+  SQLWCHAR msg[1024] = {0};
+  SQLSMALLINT len = 0;
+  QString text;
+  if (SQL_SUCCEEDED(SQLGetDiagRecW(SQL_HANDLE_STMT, stmt, 1, state, &native, msg,
+                                   SQLSMALLINT(std::size(msg) - 1), &len)))
+    text = QString::fromUtf16(reinterpret_cast<const char16_t*>(msg),
+                              qMin<qsizetype>(len, qsizetype(std::size(msg) - 1)));
+  tr.setError(-1, long(native), text.isEmpty() ? QStringLiteral("Fetch failed") : text.trimmed());
+}
+
+// Texts of one or two ASCII characters (the draw numbers, digits, flags)
+// repeat in nearly every row: one shared copy each keeps the grid small.
+class ShortTexts {
+ public:
+  ShortTexts() : table_(128 + 128 * 128) {}
+  // The text of `len` UTF-16 units at `p`.
+  QString text(const char16_t* p, qsizetype len) {
+    if (len == 1 && p[0] < 128) return cached(p[0], p, len);
+    if (len == 2 && p[0] < 128 && p[1] < 128) return cached(128 + p[0] * 128 + p[1], p, len);
+    if (len == 0) return empty_;
+    return QString::fromUtf16(p, len);
+  }
+
+ private:
+  QString cached(size_t i, const char16_t* p, qsizetype len) {
+    QString& s = table_[i];
+    if (s.isNull()) s = QString::fromUtf16(p, len);
+    return s;
+  }
+  std::vector<QString> table_;
+  const QString empty_ = QStringLiteral("");
+};
+
+// Reads the executed result with bound columns in row arrays on the
+// statement Qt's driver holds. Columns of text or whole-number types only;
+// anything else, or a value longer than its buffer, leaves the result to the
+// row-by-row path (which then executes the statement afresh).
+Bulk fetchBulk(QSqlQuery& q, Transaction& tr, const std::vector<int>& target, int ncols,
+               Rows& rows) {
+  if (tr.database().driverName() != QLatin1String("QODBC"))
+    return Bulk::Unsuitable;
+  SQLHANDLE stmt = statementHandle(q);
+  if (!stmt) return Bulk::Unsuitable;
+  const int n = int(target.size());
+  if (n == 0) return Bulk::Unsuitable;
+
+  struct Col {
+    bool integer = false;
+    SQLLEN chars = 0;  // UTF-16 units the buffer holds, terminator not counted
+    std::vector<char16_t> text;
+    std::vector<SQLBIGINT> ints;
+    std::vector<SQLLEN> ind;
+  };
+  std::vector<Col> cols(static_cast<size_t>(n));
+  // Buffers are sized from the column description; a value the driver does
+  // not know the size of gets a generous buffer and is checked as it comes.
+  constexpr SQLULEN kUnknownChars = 512;
+  constexpr SQLULEN kMaxChars = 8192;
+  size_t rowBytes = 0;
+  for (int k = 0; k < n; ++k) {
+    SQLSMALLINT type = 0, digits = 0, nullable = 0;
+    SQLULEN size = 0;
+    if (!SQL_SUCCEEDED(SQLDescribeColW(stmt, SQLUSMALLINT(k + 1), nullptr, 0, nullptr, &type,
+                                       &size, &digits, &nullable))) {
+      return Bulk::Unsuitable;
+    }
+    Col& c = cols[size_t(k)];
+    switch (type) {
+      case SQL_CHAR: case SQL_VARCHAR: case SQL_LONGVARCHAR:
+      case SQL_WCHAR: case SQL_WVARCHAR: case SQL_WLONGVARCHAR:
+        c.chars = SQLLEN(size == 0 || size > kMaxChars ? kUnknownChars : size);
+        rowBytes += size_t(c.chars + 1) * sizeof(char16_t);
+        break;
+      case SQL_TINYINT: case SQL_SMALLINT: case SQL_INTEGER: case SQL_BIGINT:
+        c.integer = true;
+        rowBytes += sizeof(SQLBIGINT);
+        break;
+      default:
+        return Bulk::Unsuitable;
+    }
+  }
+  // A few hundred rows per fetch, fewer when rows are wide.
+  const SQLULEN arrayRows = std::clamp<SQLULEN>(SQLULEN((4u << 20) / qMax<size_t>(rowBytes, 1)), 16, 256);
+  SQLULEN fetched = 0;
+  std::vector<SQLUSMALLINT> status(arrayRows);
+
+  // The statement goes back to Qt's driver as it found it.
+  struct Restore {
+    SQLHANDLE stmt;
+    ~Restore() {
+      SQLFreeStmt(stmt, SQL_UNBIND);
+      SQLSetStmtAttr(stmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(SQLULEN(1)), 0);
+      SQLSetStmtAttr(stmt, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+      SQLSetStmtAttr(stmt, SQL_ATTR_ROW_STATUS_PTR, nullptr, 0);
+      SQLFreeStmt(stmt, SQL_CLOSE);
+    }
+  } restore{stmt};
+
+  if (!SQL_SUCCEEDED(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_BIND_TYPE,
+                                    reinterpret_cast<SQLPOINTER>(SQLULEN(SQL_BIND_BY_COLUMN)), 0)) ||
+      !SQL_SUCCEEDED(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_ARRAY_SIZE,
+                                    reinterpret_cast<SQLPOINTER>(arrayRows), 0)) ||
+      !SQL_SUCCEEDED(SQLSetStmtAttr(stmt, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0)) ||
+      !SQL_SUCCEEDED(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_STATUS_PTR, status.data(), 0)))
+    return Bulk::Unsuitable;
+  SQLULEN granted = 0;
+  if (!SQL_SUCCEEDED(SQLGetStmtAttr(stmt, SQL_ATTR_ROW_ARRAY_SIZE, &granted, 0, nullptr)) ||
+      granted != arrayRows)
+    return Bulk::Unsuitable;
+
+  for (int k = 0; k < n; ++k) {
+    Col& c = cols[size_t(k)];
+    c.ind.assign(arrayRows, 0);
+    SQLRETURN rc;
+    if (c.integer) {
+      c.ints.assign(arrayRows, 0);
+      rc = SQLBindCol(stmt, SQLUSMALLINT(k + 1), SQL_C_SBIGINT, c.ints.data(), 0, c.ind.data());
+    } else {
+      c.text.assign(arrayRows * size_t(c.chars + 1), u'\0');
+      rc = SQLBindCol(stmt, SQLUSMALLINT(k + 1), SQL_C_WCHAR, c.text.data(),
+                      SQLLEN((c.chars + 1) * SQLLEN(sizeof(char16_t))), c.ind.data());
+    }
+    if (!SQL_SUCCEEDED(rc)) return Bulk::Unsuitable;
+  }
+
+  ShortTexts shortTexts;
+  for (;;) {
+    fetched = 0;
+    const SQLRETURN rc = SQLFetch(stmt);
+    if (rc == SQL_NO_DATA) break;
+    if (!SQL_SUCCEEDED(rc)) {
+      statementError(stmt, tr);
+      return Bulk::Failed;
+    }
+    for (SQLULEN i = 0; i < fetched; ++i) {
+      if (status[i] == SQL_ROW_ERROR) {
+        statementError(stmt, tr);
+        return Bulk::Failed;
+      }
+      if (status[i] == SQL_ROW_NOROW) continue;
+      std::vector<Cell> cells(static_cast<size_t>(ncols));
+      for (int k = 0; k < n; ++k) {
+        const int t = target[size_t(k)];
+        if (t < 0) continue;
+        const Col& c = cols[size_t(k)];
+        const SQLLEN len = c.ind[i];
+        if (len == SQL_NULL_DATA) continue;  // NULL stays no value
+        if (c.integer) {
+          cells[size_t(t)] = QString::number(qint64(c.ints[i]));
+          continue;
+        }
+        // A value cut to its buffer (or of a length the driver cannot tell)
+        // is never taken: the whole result is read again row by row.
+        if (len == SQL_NO_TOTAL || len < 0 || len / SQLLEN(sizeof(char16_t)) > c.chars)
+          return Bulk::Unsuitable;
+        const char16_t* p = c.text.data() + i * size_t(c.chars + 1);
+        cells[size_t(t)] = shortTexts.text(p, len / SQLLEN(sizeof(char16_t)));
+      }
+      rows.push_back(std::move(cells));
+    }
+  }
+  return Bulk::Done;
+}
+
+}  // namespace
+
 int retrieveGrid(Grid& grid, Transaction& tr, const QString& sql, const QVariantList& args) {
   if (!tr.isConnected()) {
     tr.setError(-1, 0, QStringLiteral("Transaction not connected"));
     return -1;
   }
   const int ncols = grid.columnCount();
-  std::vector<std::vector<Cell>> rows;
+  Rows rows;
+  Bulk bulk = Bulk::Unsuitable;
   {
     QSqlQuery q(tr.database());
-    q.setForwardOnly(true);
-    if (!q.prepare(tr.prepareSql(sql))) {
-      tr.setError(-1, dbCode(q.lastError()), dbError(q.lastError()));
-      return -1;
-    }
-    for (const QVariant& a : args)
-      q.addBindValue(a.isValid() ? a : QVariant(QMetaType::fromType<QString>()));
-    if (!q.exec()) {
-      tr.setError(-1, dbCode(q.lastError()), dbError(q.lastError()));
-      return -1;
-    }
-    // Result column k goes to grid column target[k] (0-based, -1 = dropped).
-    const QSqlRecord rec = q.record();
-    std::vector<int> target(size_t(rec.count()), -1);
-    bool byName = true;
-    for (int k = 0; k < rec.count(); ++k) {
-      const int c = grid.columnIndex(rec.fieldName(k));
-      if (c == 0) {
-        byName = false;
-        break;
-      }
-      target[size_t(k)] = c - 1;
-    }
-    if (!byName)
-      for (int k = 0; k < rec.count(); ++k) target[size_t(k)] = k < ncols ? k : -1;
-
-    while (q.next()) {
-      std::vector<Cell> cells(static_cast<size_t>(ncols));
-      for (int k = 0; k < rec.count(); ++k) {
-        const int c = target[size_t(k)];
-        if (c < 0) continue;
-        const QVariant v = q.value(k);
-        if (!v.isNull()) cells[size_t(c)] = v.toString();
-      }
-      rows.push_back(std::move(cells));
-    }
-    if (q.lastError().isValid()) {
-      tr.setError(-1, dbCode(q.lastError()), dbError(q.lastError()));
-      return -1;
-    }
+    if (!prepareAndExec(q, tr, sql, args)) return -1;
+    const std::vector<int> target = targetColumns(grid, q.record());
+    bulk = fetchBulk(q, tr, target, ncols, rows);
+    if (bulk == Bulk::Failed) return -1;
+  }
+  if (bulk == Bulk::Unsuitable) {
+    rows.clear();
+    QSqlQuery q(tr.database());
+    if (!prepareAndExec(q, tr, sql, args)) return -1;
+    if (!fetchRowByRow(q, tr, targetColumns(grid, q.record()), ncols, rows)) return -1;
   }
   {
-    Grid::BulkUpdate bulk(grid);
+    Grid::BulkUpdate update(grid);
     grid.reset();
     for (auto& r : rows) grid.appendRetrievedRow(std::move(r));
     if (const GridObject* obj = grid.object(); obj && !obj->sort.trimmed().isEmpty()) {

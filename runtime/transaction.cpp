@@ -28,6 +28,9 @@ bool isDml(const QString& sql) {
          k == QLatin1String("DELETE");
 }
 
+// A query that only reads.
+bool isRead(const QString& sql) { return firstKeyword(sql) == QLatin1String("SELECT"); }
+
 // QODBC binds an invalid QVariant without a type; a typed null is SQL NULL.
 QVariant bindable(const QVariant& v) {
   if (!v.isValid()) return QVariant(QMetaType::fromType<QString>());
@@ -269,7 +272,7 @@ int Transaction::execute(const QString& sql, const QVariantList& params) {
     setError(-1, 0, QStringLiteral("Transaction not connected"));
     return -1;
   }
-  if (!beginIfNeeded()) return -1;
+  if (!isRead(sql) && !beginIfNeeded()) return -1;
   long rows = 0;
   {
     QSqlQuery q(database());
@@ -300,7 +303,6 @@ QList<QVariantList> Transaction::select(const QString& sql, const QVariantList& 
     setError(-1, 0, QStringLiteral("Transaction not connected"));
     return out;
   }
-  if (!beginIfNeeded()) return out;
   {
     QSqlQuery q(database());
     q.setForwardOnly(true);
@@ -334,7 +336,6 @@ std::optional<QVariantList> Transaction::selectInto(const QString& sql, const QV
     setError(-1, 0, QStringLiteral("Transaction not connected"));
     return std::nullopt;
   }
-  if (!beginIfNeeded()) return std::nullopt;
   QVariantList row;
   bool found = false;
   {

@@ -52,6 +52,14 @@ class Transaction {
   // The statement as it is sent to the connected server (TOP rewritten when needed).
   QString prepareSql(const QString& sql) const;
 
+  // Reads (select, selectInto, a SELECT through execute, and the grid
+  // retrieve) never open a transaction: outside one they run in the
+  // connection's auto-commit and hold no lock once they return, so a handler
+  // that only reads leaves nothing open for other programs to wait on
+  // (SQLite lets no one write while a read transaction stays open; a
+  // server's session would sit idle in transaction). Inside a transaction a
+  // statement opened they join it and see its changes.
+
   // A statement with ? placeholders bound to params in order. A null QVariant
   // binds SQL NULL. SQLNRows = rows affected; SQLCode 100 when none were.
   int execute(const QString& sql, const QVariantList& params = {});
@@ -67,9 +75,12 @@ class Transaction {
   void setOk(long code = 0, long rows = 0);
 
   // With AutoCommit off, opens the transaction that the next commit or
-  // rollback ends, unless one is open already. Every statement method calls
-  // it; callers running their own QSqlQuery on database() call it first.
+  // rollback ends, unless one is open already. Every statement that writes
+  // calls it; callers writing through their own QSqlQuery on database() call
+  // it first.
   bool beginIfNeeded();
+  // True while a transaction opened by a write is waiting for commit or rollback.
+  bool inTransaction() const { return inTransaction_; }
 
  private:
   QString connName_;

@@ -76,6 +76,32 @@ TEST_F(ChatTest, OpenLoadsTheNewestFiftyLinesAndTheSystemMessage) {
   EXPECT_EQ(w->dw_2->text(18, u"ls_data"), "60");
 }
 
+// Loading the chat and the system message ends the reads: another session
+// can take the tables for a write (a read left in an open transaction holds
+// them until the program ends). A long line comes back whole.
+TEST_F(ChatTest, LoadingLeavesNoTransactionOpenAndLongLinesWhole) {
+  auto lockBoth = [this] {
+    const bool ok = server.execute("SET LOCAL lock_timeout = '2s'") != -1 &&
+                    server.execute("LOCK TABLE dbo.tab_qyssc_hy, dbo.tab_qyssc_admin IN ACCESS "
+                                   "EXCLUSIVE MODE") != -1;
+    const QString err = server.SQLErrText;
+    server.rollback();
+    return ok ? QString() : err;
+  };
+  EXPECT_EQ(lockBoth(), "") << "after opening";
+
+  QString text;
+  for (int i = 0; text.size() < 470; ++i) text += QString("第%1句话，").arg(i);
+  w->mle_1->setText(text);
+  w->cb_3_clicked();
+  EXPECT_TRUE(dialogs->boxes.isEmpty());
+  ASSERT_EQ(w->dw_2->rowCount(), 50);
+  EXPECT_EQ(w->dw_2->text(50, u"ls_hy"), chat::line("大家", text));
+  EXPECT_GT(w->dw_2->text(50, u"ls_hy").size(), 470);
+
+  EXPECT_EQ(lockBoth(), "") << "after sending";
+}
+
 TEST_F(ChatTest, SendStoresTheLineAndReloads) {
   w->mle_1->setText("  hello  ");
   w->cb_3_clicked();

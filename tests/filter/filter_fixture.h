@@ -41,6 +41,18 @@ class FilterWindowTest : public testenv::WindowTest {
     w->ddlb_1_selectionchanged(w->ddlb_1->selectedIndex());
   }
 
+  // Opening the window and loading each data mode end every read they make:
+  // another program can write to the database right after each.
+  void expectDataModesLeaveTheDatabaseWritable() {
+    store(300);
+    W* w = openFilterWindow();
+    EXPECT_EQ(testenv::writeFromSecondConnection(), "") << "after opening";
+    for (const char* mode : {"数据A", "数据C", "数据A"}) {
+      chooseMode(w, QString::fromUtf8(mode));
+      EXPECT_EQ(testenv::writeFromSecondConnection(), "") << mode;
+    }
+  }
+
   struct Entry {
     QList<int> groups;  // 1..5
     QString letter, letterGroup, comparison, digit, typed = {};

@@ -79,6 +79,23 @@ TEST_F(OnlineUpdateTest, StoresTheNewWellFormedDrawsOfThePickedDay) {
   EXPECT_EQ(table().size(), 6);
 }
 
+// Opening the window and an update that finds nothing new end every read:
+// another program can write to the database right after each.
+TEST_F(OnlineUpdateTest, NothingNewLeavesNoTransactionOpen) {
+  const auto draws = testenv::syntheticDraws(3, "20140506001");
+  w_data* w = openOn(draws);
+  EXPECT_EQ(testenv::writeFromSecondConnection(), "") << "after opening";
+  server.serve(dayPath("1", "20140506"), resultPage("1", draws));
+  w->dp_1->setValue(QDate(2014, 5, 6));
+  w->cb_7->click();
+  EXPECT_EQ(shown(), QStringList{stored(0)});
+  EXPECT_EQ(testenv::writeFromSecondConnection(), "") << "after the update";
+  // And once the window is gone.
+  delete w;
+  EXPECT_EQ(testenv::writeFromSecondConnection(), "") << "after closing";
+  EXPECT_EQ(table(), lines(draws));
+}
+
 TEST_F(OnlineUpdateTest, ADrawIsNewOnlyWhenItsIssueIsNotStoredAtAll) {
   auto draws = testenv::syntheticDraws(6000, "20130101001", 5);
   w_data* w = openOn(draws);

@@ -115,6 +115,14 @@ TEST_F(QuickWindowTest, WithoutSettingsEveryDrawIsLoadedAndNoFileMade) {
   EXPECT_FALSE(QFile::exists("yu.ini"));
 }
 
+TEST_F(QuickWindowTest, OpeningLeavesNoTransactionOpen) {
+  ASSERT_TRUE(testenv::insertDraws(kDraws));
+  setting("qs", "3");
+  w_qyhsfx* w = openWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(testenv::writeFromSecondConnection(), "");
+}
+
 TEST_F(QuickWindowTest, ChangesAreRememberedAndRestoredOnReopen) {
   ASSERT_TRUE(testenv::insertDraws(kDraws));
   w_qyhsfx* w = openWindow();

@@ -147,3 +147,61 @@ TEST_F(GridDbTest, UpdateRefusesBadDefinitions) {
   EXPECT_EQ(rt::updateGrid(grid, tx, obj.updateTable, {"nokey"}), -1);
   EXPECT_EQ(grid.rowStatus(1), rt::RowStatus::DataModified);
 }
+
+// Texts longer than their column's declared size (SQLite keeps them whole),
+// NULL beside the empty text, Chinese text and whole numbers, over enough
+// rows that they are fetched in several row arrays, the long value well
+// past the first one.
+TEST_F(GridDbTest, RetrieveKeepsEveryValueWhole) {
+  ASSERT_EQ(tx.execute("CREATE TABLE t_wide (k VARCHAR(14), v VARCHAR(14), n INTEGER)"), 0);
+  const QString twenty = "20140101001-abcdefgh";  // 20 characters
+  const QString chinese = "对【大家】说: |-->今晚维护十一";
+  auto value = [&](int i) -> QVariant {
+    if (i == 700) return twenty;
+    if (i % 7 == 0) return QVariant();  // NULL
+    if (i % 7 == 1) return QString("");
+    if (i % 7 == 2) return chinese.left(14);
+    return QString("%1").arg(i, 14, 10, QChar('0'));  // exactly as wide as declared
+  };
+  for (int i = 0; i < 1000; ++i)
+    ASSERT_EQ(tx.execute("INSERT INTO t_wide (k, v, n) VALUES (?, ?, ?)",
+                         {QString("%1").arg(i, 5, 10, QChar('0')), value(i),
+                          i % 5 == 0 ? QVariant() : QVariant(qint64(i) * 1000003 - 7000000)}),
+              0);
+  ASSERT_EQ(tx.commit(), 0);
+
+  rt::Grid g(QList<rt::Column>{{"k", rt::ColType::Text, "", 0}, {"v", rt::ColType::Text, "", 0},
+                               {"n", rt::ColType::Number, "", 0}});
+  ASSERT_EQ(rt::retrieveGrid(g, tx, "SELECT k, v, n FROM t_wide ORDER BY k"), 1000)
+      << tx.SQLErrText.toStdString();
+  for (int i = 0; i < 1000; ++i) {
+    const QVariant want = value(i);
+    const rt::Cell v = g.item(i + 1, 2);
+    if (want.isNull()) {
+      EXPECT_FALSE(v.has_value()) << i;
+    } else {
+      ASSERT_TRUE(v.has_value()) << i;
+      EXPECT_EQ(*v, want.toString()) << i;
+    }
+    const rt::Cell n = g.item(i + 1, 3);
+    if (i % 5 == 0)
+      EXPECT_FALSE(n.has_value()) << i;
+    else
+      EXPECT_EQ(n, QString::number(qint64(i) * 1000003 - 7000000)) << i;
+  }
+  EXPECT_EQ(g.text(701, 2), twenty);
+
+  // Without the long value the same read is equal apart from that row.
+  ASSERT_EQ(tx.execute("UPDATE t_wide SET v = 'x' WHERE k = '00700'"), 0);
+  ASSERT_EQ(rt::retrieveGrid(g, tx, "SELECT k, v, n FROM t_wide ORDER BY k"), 1000);
+  EXPECT_EQ(g.text(701, 2), "x");
+  EXPECT_EQ(g.item(2, 2), QString(""));
+  EXPECT_FALSE(g.item(1, 2).has_value());
+  EXPECT_EQ(g.text(3, 2), chinese.left(14));
+  ASSERT_EQ(tx.rollback(), 0);
+
+  // Columns of other types (a real number, a computed text) read as before.
+  ASSERT_EQ(rt::retrieveGrid(g, tx, "SELECT k || '-' || v, 1.5, n FROM t_wide WHERE k = '00700'"), 1);
+  EXPECT_EQ(g.text(1, 1), "00700-" + twenty);
+  EXPECT_EQ(g.text(1, 2), "1.5");
+}

@@ -10,6 +10,7 @@
 #include "resources/resources.h"
 #include "runtime/app_globals.h"
 #include "runtime/odbc_setup.h"
+#include "runtime/transaction.h"
 
 namespace testenv {
 
@@ -65,6 +66,31 @@ bool insertDraws(const QList<Draw>& draws) {
     }
   }
   return sqlca.commit() == 0;
+}
+
+QString writeFromSecondConnection(const QString& game) {
+  const QString dsn = game == QLatin1String("2") ? QStringLiteral("Wqy11x5_2") : QStringLiteral("Wqy11x5");
+  const QString file = rt::userDataSourceAttribute(dsn, QStringLiteral("Database"));
+  if (file.isEmpty()) return QStringLiteral("no data source ") + dsn;
+  // A data source of its own on the same file, with a short busy time-out.
+  const QString probe = dsn + QStringLiteral("_probe");
+  if (!rt::writeUserDataSource(probe, QStringLiteral("SQLite3"),
+                               {{QStringLiteral("Database"), file}, {QStringLiteral("Timeout"), QStringLiteral("300")}}))
+    return QStringLiteral("cannot register ") + probe;
+  rt::Transaction other;
+  other.AutoCommit = false;
+  other.DBParm = QStringLiteral("ConnectString='DSN=") + probe + QStringLiteral(";UID=admin;PWD=x'");
+  if (other.connect() != 0) return other.SQLErrText;
+  QString err;
+  if (other.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS t_probe (ls_n VARCHAR(10))")) == -1 ||
+      other.execute(QStringLiteral("INSERT INTO t_probe (ls_n) VALUES (?)"), {QStringLiteral("1")}) == -1 ||
+      other.commit() != 0 ||
+      other.execute(QStringLiteral("DELETE FROM t_probe")) == -1 || other.commit() != 0) {
+    err = other.SQLErrText.isEmpty() ? QStringLiteral("write failed") : other.SQLErrText;
+    other.rollback();
+  }
+  other.disconnect();
+  return err;
 }
 
 void disconnectGameDatabase() {

@@ -27,6 +27,12 @@ QList<Draw> syntheticDraws(int n, const QString& firstIssue = QStringLiteral("20
 // Inserts the draws into ls_datasj through sqlca and commits. False on failure.
 bool insertDraws(const QList<Draw>& draws);
 
+// Writes to the game database of `game` from a second connection (as another
+// program would) and commits, waiting at most a fraction of a second for a
+// lock. The empty text when the write went through, else the driver's text:
+// a transaction left open by the program makes it fail.
+QString writeFromSecondConnection(const QString& game = QStringLiteral("1"));
+
 // Disconnects sqlca and forgets its connect text (as a new process would be).
 void disconnectGameDatabase();
 

@@ -214,4 +214,6 @@ TEST_F(Zx3Test, FilterPoolCountsThreeNumberItems) {
   EXPECT_EQ(w->dw_17->rowCount(), 0);
 }
 
+TEST_F(Zx3Test, DataModesLeaveNoTransactionOpen) { expectDataModesLeaveTheDatabaseWritable(); }
+
 }  // namespace

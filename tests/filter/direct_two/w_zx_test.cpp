@@ -364,4 +364,6 @@ TEST_F(ZxHistoryTest, HandOverOfNoItemsCanOpenTheReceiverAnyway) {
   EXPECT_TRUE(dialogs->boxes.isEmpty());
 }
 
+TEST_F(ZxTest, DataModesLeaveNoTransactionOpen) { expectDataModesLeaveTheDatabaseWritable(); }
+
 }  // namespace

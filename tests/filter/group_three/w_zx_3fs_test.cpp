@@ -152,4 +152,6 @@ TEST_F(G3Test, VerificationSortsTheDrawnTriple) {
   for (int r : {1, 2}) EXPECT_EQ(w->dw_11->text(r, "ls_a6"), "中") << r;
 }
 
+TEST_F(G3Test, DataModesLeaveNoTransactionOpen) { expectDataModesLeaveTheDatabaseWritable(); }
+
 }  // namespace

@@ -147,4 +147,6 @@ TEST_F(G2Test, VerificationSortsTheDrawnPair) {
   for (int r : {1, 2}) EXPECT_EQ(w->dw_11->text(r, "ls_a6"), "中") << r;
 }
 
+TEST_F(G2Test, DataModesLeaveNoTransactionOpen) { expectDataModesLeaveTheDatabaseWritable(); }
+
 }  // namespace
