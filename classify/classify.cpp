@@ -1,6 +1,7 @@
 #include "classify.h"
 
 #include <array>
+#include <utility>
 #include <bit>
 #include <cstring>
 #include <cstdint>
@@ -10,8 +11,8 @@
 // them (irregular ones included: a digit among letters, an upper-case code,
 // a set of four).  At compile time each table of 14 sets is turned into a
 // per-character bit mask (bit k-1 set when the set of category k holds the
-// character), so a call is one or two array lookups per symbol plus the
-// 14-character result.
+// character), so a call is one or two array lookups per symbol; the result
+// of a well-formed input is a shared copy of a string built once.
 
 namespace classify {
 namespace {
@@ -52,7 +53,10 @@ const QString &emptyText() {
   return e;
 }
 
-QString zeros14() { return QString(14, u'0'); }
+const QString &zeros14() {
+  static const QString z(14, u'0');
+  return z;
+}
 
 // Fourteen characters from per-category counts given as up to three bit
 // masks: character k is the number of masks with bit k-1 set.  The digits
@@ -275,20 +279,87 @@ int rowOfCode(QStringView t) {
 
 }  // namespace sums
 
+// The results of the common inputs are built once and handed out shared
+// (a QString copy only counts a reference): the pattern tables classify
+// every draw of the history in every group, and a fresh 14-character string
+// per call cost more than the classification itself.
+
+// gf_rq1 of two number texts "01".."11", by group and their letter indices.
+const QString &rq1Shared(int g, int first, int second) {
+  static const std::array<std::array<QString, 121>, 5> table = [] {
+    std::array<std::array<QString, 121>, 5> t;
+    for (int grp = 0; grp < 5; ++grp) {
+      const rq1::Group &gr = rq1::groups[size_t(grp)];
+      for (int i = 0; i < 11; ++i)
+        for (int j = 0; j < 11; ++j)
+          t[size_t(grp)][size_t(i * 11 + j)] =
+              countString(gr.firstMasks[size_t(rq1::letterCodes[size_t(i)])] &
+                          gr.secondMasks[size_t(rq1::letterCodes[size_t(j)])]);
+    }
+    return t;
+  }();
+  return table[size_t(g)][size_t(first * 11 + second)];
+}
+
 QString rq1Of(const QString &a1, int g) {
   if (g < 0) return emptyText();
   const rq1::Group &grp = rq1::groups[g];
   const QStringView item(a1);
-  const std::uint16_t m = rq1::numberMask(*grp.first, grp.firstMasks, part(item, 0, 2)) &
-                          rq1::numberMask(*grp.second, grp.secondMasks, part(item, 3, 2));
+  const QStringView n1 = part(item, 0, 2), n2 = part(item, 3, 2);
+  const char c1 = rq1::letterCode(n1), c2 = rq1::letterCode(n2);
+  if (c1 && c2) return rq1Shared(g, c1 - 'a', c2 - 'a');
+  const std::uint16_t m = rq1::numberMask(*grp.first, grp.firstMasks, n1) &
+                          rq1::numberMask(*grp.second, grp.secondMasks, n2);
   return countString(m);
+}
+
+// The digit sets hold digits only: a symbol is one of "0".."9" (0..9) or
+// lies in no set (10).
+inline int digitIndex(int s) { return (s >= '0' && s <= '9') ? s - '0' : 10; }
+constexpr char digitOf(int i) { return i < 10 ? char('0' + i) : '\0'; }
+
+// Counts add up regardless of order, so the tables are keyed by the sorted
+// digit indices.
+const QString &pairShared(int g, int i, int j) {
+  static const std::array<std::array<QString, 121>, 5> table = [] {
+    std::array<std::array<QString, 121>, 5> t;
+    for (int grp = 0; grp < 5; ++grp)
+      for (int a = 0; a < 11; ++a)
+        for (int b = a; b < 11; ++b) {
+          const Masks &m = digits::pairGroups[size_t(grp)];
+          t[size_t(grp)][size_t(a * 11 + b)] = countString(
+              digits::symbolMask(m, digitOf(a)), digits::symbolMask(m, digitOf(b)));
+        }
+    return t;
+  }();
+  if (i > j) std::swap(i, j);
+  return table[size_t(g)][size_t(i * 11 + j)];
+}
+
+const QString &tripleShared(int g, int i, int j, int k) {
+  static const std::array<std::array<QString, 1331>, 5> table = [] {
+    std::array<std::array<QString, 1331>, 5> t;
+    for (int grp = 0; grp < 5; ++grp)
+      for (int a = 0; a < 11; ++a)
+        for (int b = a; b < 11; ++b)
+          for (int c = b; c < 11; ++c) {
+            const Masks &m = digits::tripleGroups[size_t(grp)];
+            t[size_t(grp)][size_t(a * 121 + b * 11 + c)] =
+                countString(digits::symbolMask(m, digitOf(a)), digits::symbolMask(m, digitOf(b)),
+                            digits::symbolMask(m, digitOf(c)));
+          }
+    return t;
+  }();
+  if (i > j) std::swap(i, j);
+  if (j > k) std::swap(j, k);
+  if (i > j) std::swap(i, j);
+  return table[size_t(g)][size_t(i * 121 + j * 11 + k)];
 }
 
 QString rq4Of(const QString &a1, int g) {
   const int s1 = digits::symbol(a1, 0), s2 = digits::symbol(a1, 1);
   if (s1 == s2 || g < 0) return zeros14();
-  const Masks &m = digits::pairGroups[g];
-  return countString(digits::symbolMask(m, s1), digits::symbolMask(m, s2));
+  return pairShared(g, digitIndex(s1), digitIndex(s2));
 }
 
 QString rq5Of(const QString &a1, int g, int a3) {
@@ -297,16 +368,22 @@ QString rq5Of(const QString &a1, int g, int a3) {
   // Exactly two equal symbols make one equal pair; all three equal make three.
   const bool qualifies = (a3 == 1 && equalPairs == 1) || (a3 == 2 && equalPairs == 0);
   if (!qualifies || g < 0) return zeros14();
-  const Masks &m = digits::tripleGroups[g];
-  return countString(digits::symbolMask(m, s1), digits::symbolMask(m, s2),
-                     digits::symbolMask(m, s3));
+  return tripleShared(g, digitIndex(s1), digitIndex(s2), digitIndex(s3));
 }
 
 QString k3hzOf(const QString &a1, int g) {
   if (g < 0) return emptyText();
   const int row = sums::rowOfText(trimBlanks(a1));
   if (row < 0) return zeros14();
-  return countString(sums::groups[g][static_cast<unsigned char>(sums::sumCodes[row].code)]);
+  static const std::array<std::array<QString, 28>, 5> table = [] {
+    std::array<std::array<QString, 28>, 5> t;
+    for (int grp = 0; grp < 5; ++grp)
+      for (int r = 0; r < 28; ++r)
+        t[size_t(grp)][size_t(r)] = countString(
+            sums::groups[size_t(grp)][static_cast<unsigned char>(sums::sumCodes[size_t(r)].code)]);
+    return t;
+  }();
+  return table[size_t(g)][size_t(row)];
 }
 
 }  // namespace
@@ -325,20 +402,36 @@ QString gf_k3hz(const QString &a1, const QString &a2) { return k3hzOf(a1, groupI
 QString gf_k3hz(const QString &a1, const char *a2) { return k3hzOf(a1, groupIndex(a2)); }
 
 QString f_h18(const QString &a1, int a2) {
+  struct Texts {
+    std::array<QString, 28> sumText, sumCode;
+  };
+  static const Texts texts = [] {
+    Texts t;
+    for (size_t r = 0; r < 28; ++r) {
+      t.sumText[r] = QString::fromLatin1(sums::sumCodes[r].text.data(), 2);
+      t.sumCode[r] = QString(QChar(QLatin1Char(sums::sumCodes[r].code)));
+    }
+    return t;
+  }();
   if (a2 == 1) {
     const int row = sums::rowOfCode(a1);
     if (row < 0) return emptyText();
-    return QString::fromLatin1(sums::sumCodes[row].text.data(), 2);
+    return texts.sumText[size_t(row)];
   }
   const int row = sums::rowOfText(a1);
   if (row < 0) return emptyText();
-  return QString(QChar(QLatin1Char(sums::sumCodes[row].code)));
+  return texts.sumCode[size_t(row)];
 }
 
 QString f_1_11zh(const QString &ls_a1, int li_a) {
+  static const std::array<QString, 10> digitTexts = [] {
+    std::array<QString, 10> t;
+    for (int d = 0; d < 10; ++d) t[size_t(d)] = QString(QChar(u'0' + d));
+    return t;
+  }();
   if (li_a != 1) return emptyText();
   const QStringView t = trimBlanks(ls_a1);
-  if (t.size() == 1 && t[0] >= u'0' && t[0] <= u'9') return t.toString();
+  if (t.size() == 1 && t[0] >= u'0' && t[0] <= u'9') return digitTexts[size_t(t[0].unicode() - u'0')];
   return emptyText();
 }
 

@@ -396,3 +396,35 @@ TEST(DigitTextConversion, Modes) {
 }
 
 }  // namespace
+
+// Results of well-formed inputs are one shared string each (no allocation per
+// call), and a caller writing into its copy changes no later result.
+TEST(SharedResults, SameDataAndCopyOnWrite) {
+  struct Case {
+    const char *name;
+    QString (*call)();
+  };
+  const Case cases[] = {
+      {"gf_rq1", [] { return gf_rq1("03,07", "B"); }},
+      {"gf_rq1 text group", [] { return gf_rq1(QString("11,01"), QString("E")); }},
+      {"gf_rq4", [] { return gf_rq4("37", "A"); }},
+      {"gf_rq4 no counts", [] { return gf_rq4("33", "A"); }},
+      {"gf_rq5", [] { return gf_rq5("321", "A", 2); }},
+      {"gf_k3hz", [] { return gf_k3hz(" 15 ", "C"); }},
+      {"f_h18 code", [] { return f_h18("15", 0); }},
+      {"f_h18 text", [] { return f_h18("m", 1); }},
+      {"f_1_11zh", [] { return f_1_11zh(" 7 ", 1); }},
+  };
+  for (const Case &c : cases) {
+    const QString first = c.call();
+    const QString second = c.call();
+    EXPECT_EQ(first.constData(), second.constData()) << c.name;
+    QString mine = c.call();
+    const QString before = mine;
+    mine[0] = u'X';
+    EXPECT_EQ(c.call(), before) << c.name;
+  }
+  // The same for an order of the symbols: counts do not depend on it.
+  EXPECT_EQ(gf_rq4("73", "A").constData(), gf_rq4("37", "A").constData());
+  EXPECT_EQ(gf_rq5("123", "D", 2).constData(), gf_rq5("312", "D", 2).constData());
+}
