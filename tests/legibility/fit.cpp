@@ -11,6 +11,7 @@
 #include "runtime/controls.h"
 #include "runtime/datawindow.h"
 #include "runtime/grid_model.h"
+#include "runtime/grid_object.h"
 
 namespace legibility {
 
@@ -144,6 +145,18 @@ QList<Misfit> misfits(QWidget* window) {
           const QFontMetrics hfm(hf.isValid() ? hf.value<QFont>() : hh->font());
           const int need = widest(hfm, header) + headerPad;
           if (need > have) out << Misfit{dw->objectName() + "." + name + "#header", header, need, have};
+        }
+        // A column total under the column: the letter groups sum three
+        // letters and reach three digits; a single letter's count stays
+        // below 100 over the hundred rows of a merge (over longer tables its
+        // 20 px column, like the layout's, holds two digits).
+        if (const auto* obj = dw->dataObject()) {
+          for (const auto& sum : obj->summaries) {
+            if (sum.under.isEmpty() || !gc || sum.under != name) continue;
+            const QString total = header.size() == 3 ? QStringLiteral("999") : QStringLiteral("99");
+            const int need = int(std::ceil(cellFm.horizontalAdvance(total))) + 2;
+            if (need > have) out << Misfit{dw->objectName() + "." + name + "#total", total, need, have};
+          }
         }
         QString value = widestValue(name, header);
         for (int r = 0; r < qMin(m->rowCount(), 200); ++r) {
