@@ -250,11 +250,14 @@ void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap
   for (const Placed& p : made)
     if (p.row->kind == Kind::GroupBox) p.widget->lower();
   // A text lying over a control the user clicks goes behind it, or the
-  // control could not be reached where the text covers it.
+  // control could not be reached where the text covers it. Grids are the
+  // exception: the layouts put captions on the empty right part of a grid,
+  // where nothing is clicked.
   for (const Placed& label : made) {
     if (label.row->kind != Kind::StaticText) continue;
     for (const Placed& p : made) {
-      if (!isClickable(p.row->kind) || p.widget->parentWidget() != label.widget->parentWidget())
+      if (!isClickable(p.row->kind) || p.row->kind == Kind::Grid ||
+          p.widget->parentWidget() != label.widget->parentWidget())
         continue;
       const QObjectList& order = label.widget->parentWidget()->children();
       if (order.indexOf(label.widget) > order.indexOf(p.widget) &&

@@ -466,3 +466,30 @@ TEST(Layout, UnitConversion) {
   // Neighbours laid edge to edge stay edge to edge.
   EXPECT_EQ(unitsToPx(5, 0, 535, 84).right() + 1, unitsToPx(540, 0, 521, 84).left());
 }
+
+TEST(Layout, TextOverAClickableControlGoesBehindItButStaysOverAGrid) {
+  GridObject obj;
+  Column c;
+  c.name = "ls_issue";
+  obj.columns = {c};
+  // Created first, so each text would lie in front of what it overlaps.
+  const ControlSpec table[] = {
+      {.name = "st_1", .kind = Kind::StaticText, .text = "over the button", .x = 0, .y = 0, .w = 900, .h = 80},
+      {.name = "st_2", .kind = Kind::StaticText, .text = "over the grid", .x = 0, .y = 400, .w = 900, .h = 80},
+      {.name = "st_3", .kind = Kind::StaticText, .text = "alone", .x = 2000, .y = 0, .w = 400, .h = 80},
+      {.name = "cb_1", .kind = Kind::CommandButton, .text = "ok", .x = 400, .y = 0, .w = 600, .h = 100},
+      {.name = "dw_1", .kind = Kind::Grid, .x = 0, .y = 300, .w = 1500, .h = 800, .gridObject = &obj},
+  };
+  QWidget win;
+  win.resize(600, 400);
+  ControlMap map;
+  applyLayout(&win, table, map);
+  const QObjectList& kids = win.children();  // back to front
+  EXPECT_LT(kids.indexOf(map.widget("st_1")), kids.indexOf(map.widget("cb_1")));
+  EXPECT_GT(kids.indexOf(map.widget("st_2")), kids.indexOf(map.widget("dw_1")));
+  EXPECT_GT(kids.indexOf(map.widget("st_3")), kids.indexOf(map.widget("cb_1")));
+  // Where both lie, the click reaches the button.
+  const QPoint both = map.widget("cb_1")->geometry().center();
+  ASSERT_TRUE(map.widget("st_1")->geometry().contains(both));
+  EXPECT_EQ(win.childAt(both), map.widget("cb_1"));
+}
