@@ -1,0 +1,127 @@
+// The user actions that read the draw table, in the real windows offscreen
+// over a real SQLite file through unixODBC: opening the draw history window,
+// choosing "数据A" in the direct-two filter window, opening the quick
+// analysis window (no saved settings: every draw is loaded).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <array>
+#include <cstdlib>
+#include <random>
+
+#include "filter/direct_two/w_zx.h"
+#include "history/w_data.h"
+#include "quick/w_qyhsfx.h"
+#include "resources/resources.h"
+#include "runtime/app_globals.h"
+#include "runtime/dialogs.h"
+#include "runtime/odbc_setup.h"
+#include "runtime/transaction.h"
+#include "runtime/window.h"
+
+namespace {
+
+QTemporaryDir* g_dir = nullptr;
+int g_stored = -1;
+
+// The game database of game "1" holding n draws, sqlca connected to it.
+void storeDraws(int n) {
+  if (g_stored == n) return;
+  sqlca.disconnect();
+  QDir().mkpath(QStringLiteral("data"));
+  const QString file = QDir::current().absoluteFilePath(QStringLiteral("data/Wqy11x5.db"));
+  QFile::remove(file);
+  if (!rt::writeUserDataSource(QStringLiteral("Wqy11x5"), QStringLiteral("SQLite3"),
+                               {{QStringLiteral("Database"), file}}))
+    std::abort();
+  marlinapp::setGame(QStringLiteral("1"));
+  sqlca.DBMS = QStringLiteral("ODBC");
+  sqlca.AutoCommit = false;
+  sqlca.DBParm = QStringLiteral("ConnectString='DSN=Wqy11x5;UID=admin;PWD=x");
+  if (sqlca.connect() != 0) std::abort();
+  for (const QString& stmt : resources::schemaStatements())
+    if (sqlca.execute(stmt) == -1) std::abort();
+  std::mt19937 rng(20140506);
+  std::array<int, 11> balls{};
+  for (int i = 0; i < 11; ++i) balls[size_t(i)] = i + 1;
+  // Issues of 78 draws a day from 2014-01-01 on.
+  QDate day(2014, 1, 1);
+  int no = 1;
+  for (int d = 0; d < n; ++d) {
+    std::shuffle(balls.begin(), balls.end(), rng);
+    QVariantList row{day.toString(QStringLiteral("yyyyMMdd")) +
+                     QString::number(no).rightJustified(3, u'0')};
+    for (int k = 0; k < 5; ++k) row << QString::number(balls[size_t(k)]).rightJustified(2, u'0');
+    if (sqlca.execute(QStringLiteral("INSERT INTO ls_datasj (ls_issue, ls_a1, ls_a2, ls_a3, ls_a4, "
+                                     "ls_a5) VALUES (?, ?, ?, ?, ?, ?)"),
+                      row) == -1)
+      std::abort();
+    if (++no > 78) {
+      no = 1;
+      day = day.addDays(1);
+    }
+  }
+  if (sqlca.commit() != 0) std::abort();
+  g_stored = n;
+}
+
+template <typename W>
+void openAndClose(benchmark::State& state) {
+  storeDraws(int(state.range(0)));
+  for (auto _ : state) {
+    W* w = rt::openWindow<W>();
+    if (!w) {
+      state.SkipWithError("window did not open");
+      break;
+    }
+    state.PauseTiming();
+    delete w;
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+void BM_HistoryOpen(benchmark::State& state) { openAndClose<w_data>(state); }
+BENCHMARK(BM_HistoryOpen)->Arg(15000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_QuickOpen(benchmark::State& state) { openAndClose<w_qyhsfx>(state); }
+BENCHMARK(BM_QuickOpen)->Arg(15000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_DirectTwoDataModeA(benchmark::State& state) {
+  storeDraws(int(state.range(0)));
+  w_zx* w = rt::openWindow<w_zx>();
+  if (!w) {
+    state.SkipWithError("window did not open");
+    return;
+  }
+  for (auto _ : state) {
+    w->ddlb_1->setText(QStringLiteral("数据A"));
+    w->ddlb_1_selectionchanged(w->ddlb_1->selectedIndex());
+  }
+  delete w;
+  QApplication::processEvents();
+}
+BENCHMARK(BM_DirectTwoDataModeA)->Arg(15000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir dir;
+  g_dir = &dir;
+  // Data sources, settings and data/ live in the temporary folder.
+  qputenv("ODBCINI", dir.filePath(QStringLiteral("odbc.ini")).toLocal8Bit());
+  QDir::setCurrent(dir.path());
+  rt::ensureUtf8Ctype();
+  QApplication app(argc, argv);
+  rt::installScriptedDialogs();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  sqlca.disconnect();
+  return 0;
+}
