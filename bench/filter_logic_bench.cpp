@@ -10,6 +10,7 @@
 #include <array>
 #include <random>
 
+#include "filter/direct_two/direct_two.h"
 #include "filter/filter_run.h"
 #include "filter/grid_objects.h"
 #include "filter/number_pool.h"

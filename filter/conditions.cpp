@@ -2,7 +2,6 @@
 
 #include <QStringDecoder>
 
-#include "classify/classify.h"
 #include "filter/grid_objects.h"
 
 namespace filter {
@@ -56,28 +55,43 @@ QString patternField(const std::array<bool, 5>& groups) {
   return s.leftJustified(5, u'*');
 }
 
+QString refusalNotice(Refusal r) {
+  switch (r) {
+    case Refusal::None: return QString();
+    case Refusal::NoPattern: return QStringLiteral("请先选择好形态后在进行此项操作！");
+    case Refusal::NoLetter: return QStringLiteral("请您从A-N中选择一个看好的条件！");
+    case Refusal::NoComparison: return QStringLiteral("请您选择><=的条件");
+    case Refusal::NoDigit: return QStringLiteral("请您从［0-9］里选择您看好的数字！");
+  }
+  return QString();
+}
+
+namespace {
+EditorOutcome refused(Refusal r) { return {std::nullopt, r, refusalNotice(r)}; }
+}  // namespace
+
 EditorOutcome composeCondition(const EditorInput& in) {
   QString position;
   if (in.front) position = in.frontText;
   if (in.back) position = in.backText;
 
   const QString pattern = patternField(in.groups);
-  if (pattern.isEmpty()) return {std::nullopt, QStringLiteral("请先选择好形态后在进行此项操作！")};
+  if (pattern.isEmpty()) return refused(Refusal::NoPattern);
 
   if (in.letter.isEmpty() && in.letterGroup.isEmpty())
-    return {std::nullopt, QStringLiteral("请您从A-N中选择一个看好的条件！")};
+    return refused(Refusal::NoLetter);
   QString letters;
   if (!in.letter.isEmpty()) letters = in.letter.trimmed();
   if (!in.letterGroup.isEmpty()) letters = in.letterGroup.trimmed();
   if (letters.size() < 3) letters += QStringLiteral("**");
 
-  if (in.comparison.isEmpty()) return {std::nullopt, QStringLiteral("请您选择><=的条件")};
+  if (in.comparison.isEmpty()) return refused(Refusal::NoComparison);
   const QString comparison = in.comparison.trimmed();
 
   // For "=" the typed digits take the digit list's place.
   const QString digit =
       in.typedEquals && comparison == u"=" ? in.typedDigits.trimmed() : in.digit;
-  if (digit.isEmpty()) return {std::nullopt, QStringLiteral("请您从［0-9］里选择您看好的数字！")};
+  if (digit.isEmpty()) return refused(Refusal::NoDigit);
 
   Condition c;
   c.pattern = pattern;
@@ -85,7 +99,7 @@ EditorOutcome composeCondition(const EditorInput& in) {
   c.comparison = comparison;
   c.digits = digit.trimmed();
   c.position = position;
-  return {c, QString()};
+  return {c, Refusal::None, QString()};
 }
 
 // ---------------------------------------------------------------- files
@@ -123,14 +137,15 @@ Notice importNotice(int result) {
   return {kHint, QStringLiteral("您已成功导入了(%1) 条历史记录。").arg(result)};
 }
 
-std::optional<SaveDialog> directTwoConditionExport(bool front, bool back, const QString& issue) {
+QString proposedName(const QString& issue, const QString& name) {
+  return u'[' + issue + QStringLiteral("期], ") + name;
+}
+
+std::optional<SaveDialog> conditionExportDialog(const PlayDialogTexts& t, bool front, bool back,
+                                                const QString& issue) {
   std::optional<SaveDialog> d;
-  if (front)
-    d = SaveDialog{QStringLiteral("旗鱼时时彩前二直选条件"),
-                   QStringLiteral("[") + issue + QStringLiteral("期], 时时彩前二直选条件")};
-  if (back)
-    d = SaveDialog{QStringLiteral("旗鱼时时彩后二组选条件"),
-                   QStringLiteral("[") + issue + QStringLiteral("期], 时时彩后二组选条件")};
+  if (front) d = SaveDialog{t.frontTitle, proposedName(issue, t.frontName)};
+  if (back) d = SaveDialog{t.backTitle, proposedName(issue, t.backName)};
   return d;
 }
 
@@ -140,20 +155,16 @@ Notice exportFailedNotice() {
 
 // ---------------------------------------------------------------- test
 
-const PlayRules& directTwoRules() {
-  static const PlayRules rules = [] {
-    PlayRules r;
-    r.classify = [](const QString& key, const char* group) { return classify::gf_rq1(key, group); };
-    r.equals = EqualsRule::AnyDigit;
-    r.itemKey = [](const QString& item, const QString&) { return item; };
-    r.drawKey = [](const Draw& d, const QString& position) -> QString {
-      if (position == u"前二") return d.numbers[0] + u',' + d.numbers[1];
-      if (position == u"后二") return d.numbers[3] + u',' + d.numbers[4];
-      return QString();
-    };
-    return r;
-  }();
-  return rules;
+bool PlayRules::ownsPosition(const QString& position) const {
+  return positions.isEmpty() || positions.contains(position);
+}
+
+QString PlayRules::keyOfItem(const QString& item, const QString& position) const {
+  return ownsPosition(position) ? itemKey(item, position) : item;
+}
+
+QString PlayRules::keyOfDraw(const Draw& draw, const QString& position) const {
+  return ownsPosition(position) ? drawKey(draw, position) : QString();
 }
 
 PreparedCondition::PreparedCondition(const Condition& c, EqualsRule equals) : equals_(equals) {

@@ -58,9 +58,15 @@ struct EditorInput {
   QString backText = QStringLiteral("后二");
 };
 
-// Either the row to append or the notice (title "提示！") that refuses it.
+// Why the editor refuses a condition, in the order it checks.
+enum class Refusal { None, NoPattern, NoLetter, NoComparison, NoDigit };
+// The notice text (title "提示！") of a refusal; empty for None.
+QString refusalNotice(Refusal r);
+
+// Either the row to append or the refusal and its notice.
 struct EditorOutcome {
   std::optional<Condition> row;
+  Refusal refusal = Refusal::None;
   QString notice;
 };
 EditorOutcome composeCondition(const EditorInput& in);
@@ -91,10 +97,19 @@ struct SaveDialog {
   QString title;
   QString name;
 };
-// The direct-two condition export, from the ticked position and the current
-// issue (st_3, untrimmed); nullopt when neither is ticked (no dialog, no
-// message). The back box wins when both are ticked.
-std::optional<SaveDialog> directTwoConditionExport(bool front, bool back, const QString& issue);
+// A save dialog that depends on the ticked play box: per box its title and
+// the name proposed after "[<issue>期], ".
+struct PlayDialogTexts {
+  QString frontTitle, frontName;
+  QString backTitle, backName;
+};
+// "[<issue>期], <name>", the issue as shown (untrimmed).
+QString proposedName(const QString& issue, const QString& name);
+// The condition export's dialog for the ticked box and the current issue;
+// nullopt when neither is ticked (no dialog, no message). Back wins when both
+// are ticked.
+std::optional<SaveDialog> conditionExportDialog(const PlayDialogTexts& texts, bool front, bool back,
+                                                const QString& issue);
 // Dialog texts shared by the text imports and exports of the filter windows.
 inline const QString kImportTitle = QStringLiteral("请选择导入的文件");
 inline const QString kTextExt = QStringLiteral("TXT");
@@ -118,17 +133,22 @@ using Draw = draws::Draw;
 struct PlayRules {
   Classifier classify;
   EqualsRule equals = EqualsRule::AnyDigit;
+  // The window's own position texts. A condition under any other position
+  // (only an imported file brings one) tests the item itself in a filter run
+  // and the empty text in a verification, in every window. Empty: every
+  // position is the window's own.
+  QStringList positions;
   // The key classified for a number item (already trimmed) under a
   // condition's trimmed position.
   std::function<QString(const QString& item, const QString& position)> itemKey;
   // The key classified for a draw under a condition's trimmed position.
   std::function<QString(const Draw& draw, const QString& position)> drawKey;
-};
 
-// The direct-two window: gf_rq1, "=" any digit; an item is classified as it
-// stands; a draw gives numbers 1,2 for "前二", 4,5 for "后二" and the empty
-// key for any other position.
-const PlayRules& directTwoRules();
+  bool ownsPosition(const QString& position) const;
+  // The keys a filter run and a verification classify, by the rule above.
+  QString keyOfItem(const QString& item, const QString& position) const;
+  QString keyOfDraw(const Draw& draw, const QString& position) const;
+};
 
 // A condition made ready for testing many keys: fields read once.
 class PreparedCondition {

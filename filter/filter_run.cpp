@@ -18,7 +18,7 @@ QStringList filterItems(const QStringList& items, const QList<Condition>& condit
     const QString item = raw.trimmed();
     bool all = true;
     for (const PreparedCondition& p : prepared) {
-      const QString key = rules.itemKey(item, p.position());
+      const QString key = rules.keyOfItem(item, p.position());
       if (!p.holdsFor(p.count(cache.flags(key, p.groups())))) {
         all = false;
         break;

@@ -15,7 +15,7 @@ namespace filter {
 
 // The items (in their order, duplicates kept) that pass every condition;
 // each item is trimmed, then classified under each condition's position
-// through rules.itemKey. Kept items are returned trimmed.
+// through rules.keyOfItem. Kept items are returned trimmed.
 QStringList filterItems(const QStringList& items, const QList<Condition>& conditions,
                         const PlayRules& rules);
 

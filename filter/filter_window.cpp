@@ -18,7 +18,6 @@ const char* const kPrizeFile = "yu2.ini";
 const char* const kPrizeSection = "yuche";
 
 void notice(const QString& text) { rt::messageBox(QStringLiteral("提示！"), text); }
-const QString kNoDigitNotice = QStringLiteral("请您从［0-9］里选择您看好的数字！");
 void showNotice(const Notice& n) { rt::messageBox(n.title, n.text); }
 
 // A control that only some of the filter windows have.
@@ -180,7 +179,10 @@ void FilterWindow::connectHandlers() {
     connect(b, &rt::CommandButton::clicked, this, &FilterWindow::poolFilterClicked);
   connect(st_18, &rt::StaticText::clicked, this, &FilterWindow::st_18_clicked);
   connect(mle_1, &rt::MultiLineEdit::getFocus, this, &FilterWindow::mle_1_getfocus);
-  connect(cb_23, &rt::CommandButton::clicked, this, &FilterWindow::cb_23_clicked);
+  // A run button under another name is the window's own, with a handler of
+  // that name.
+  if (record_.runButton == u"cb_23")
+    connect(cb_23, &rt::CommandButton::clicked, this, &FilterWindow::cb_23_clicked);
   connect(cb_9, &rt::CommandButton::clicked, this, &FilterWindow::cb_9_clicked);
   connect(cb_10, &rt::CommandButton::clicked, this, &FilterWindow::cb_10_clicked);
   connect(cb_15, &rt::CommandButton::clicked, this, &FilterWindow::cb_15_clicked);
@@ -354,7 +356,7 @@ void FilterWindow::cb_4_clicked() {
   } else {
     // Refused for want of a digit: the typed digits of "=" have taken the
     // digit list's place all the same.
-    if (in.typedEquals && in.comparison.trimmed() == u"=" && out.notice == kNoDigitNotice)
+    if (in.typedEquals && in.comparison.trimmed() == u"=" && out.refusal == Refusal::NoDigit)
       ddlb_4->setText(in.typedDigits.trimmed());
     notice(out.notice);
   }
@@ -407,8 +409,8 @@ void FilterWindow::cb_5_clicked() {
     return;
   }
   if (!record_.conditionExport) return;
-  const std::optional<SaveDialog> d =
-      record_.conditionExport(cbx_1->checked(), cbx_2->checked(), st_3->text());
+  const std::optional<SaveDialog> d = conditionExportDialog(
+      *record_.conditionExport, cbx_1->checked(), cbx_2->checked(), st_3->text());
   if (!d) return;
   const rt::FileChoice f = rt::getFileSaveName(d->title, d->name, kTextExt, kTextFilter);
   if (f.rc != 1) return;
@@ -569,6 +571,7 @@ void FilterWindow::cb_21_clicked() {
   Statistics s = verificationStatistics(dw_11->grid().column("ls_a6"), bets,
                                         prizeKnown ? prizePerHit(em_1->text()) : 0);
   s.prizeKnown = prizeKnown;
+  if (record_.moneyRowsAlways) s.money = true;
   writeStatistics(dw_15->grid(), s.rows());
   st_14->setText(statisticsHeading(cbx_1 && cbx_1->checked(), cbx_2 && cbx_2->checked(), bets,
                                    ddlb_1->text(), record_.frontStatLabel, record_.backStatLabel));
@@ -580,8 +583,9 @@ void FilterWindow::cb_16_clicked() {
     return;
   }
   if (!record_.verificationExport) return;
-  const SaveDialog d = record_.verificationExport(cbx_1 && cbx_1->checked(),
-                                                  cbx_2 && cbx_2->checked(), st_3->text());
+  const SaveDialog d = verificationExportDialog(*record_.verificationExport,
+                                                cbx_1 && cbx_1->checked(),
+                                                cbx_2 && cbx_2->checked(), st_3->text());
   const rt::FileChoice f = rt::getFileSaveName(d.title, d.name, kWorkbookExt, kWorkbookFilter);
   if (f.rc != 1) return;
   if (exportVerification(dw_11->grid(), f.path))

@@ -37,7 +37,8 @@ struct FilterSpec {
   // After a data-mode choice: true shows the second run button cb_9 (and hides
   // cb_23), false the other way round.
   bool modeShowsSecondRun = false;
-  // The visible run button's control name (bound to the member cb_23).
+  // The visible run button's control name (bound to the member cb_23). Under
+  // another name the window connects it to its own handler of that name.
   QString runButton = QStringLiteral("cb_23");
   // Whether "=" takes its digits from the typed field sle_1 (shown with its
   // label st_19 while "=" is chosen). Without it the window has neither
@@ -51,16 +52,15 @@ struct FilterSpec {
   // pool enumerates, in generator order.
   std::function<const QStringList&()> fullSet;
   // The position texts the condition editor writes for the front / back box.
-  QString frontText = QStringLiteral("前二");
-  QString backText = QStringLiteral("后二");
+  QString frontText, backText;
   // The statistics heading's words for the front / back box.
-  QString frontStatLabel = QStringLiteral("前二统计");
-  QString backStatLabel = QStringLiteral("后二统计");
-  // The save dialogs of the condition export (nullopt: no dialog) and of
-  // the verification workbook, from the boxes and the untrimmed issue.
-  std::function<std::optional<SaveDialog>(bool front, bool back, const QString& issue)>
-      conditionExport;
-  std::function<SaveDialog(bool front, bool back, const QString& issue)> verificationExport;
+  QString frontStatLabel, backStatLabel;
+  // The texts of the condition export's dialog and of the verification
+  // workbook's dialog; a window without them exports nothing.
+  std::optional<PlayDialogTexts> conditionExport;
+  std::optional<VerificationDialogTexts> verificationExport;
+  // Whether the statistics list their money rows also without bets.
+  bool moneyRowsAlways = false;
   // The filter pool's buttons (add, clear, filter) by their control names in
   // this window's layout; empty when the window has no pool.
   QString poolAddButton, poolClearButton, poolFilterButton;
@@ -255,6 +255,8 @@ class FilterWindow : public rt::Window {
 
  protected:
   void closeHandler() override;
+  // The filter run of the run buttons, with the result text's layout.
+  void filterRun(ResultLayout layout);
   rt::ControlMap controls_;
 
  private:
@@ -262,7 +264,6 @@ class FilterWindow : public rt::Window {
   void connectHandlers();
   void frontBackClicked(rt::CheckBox* box, rt::CheckBox* other);
   void mergeBoxClicked(int index);
-  void filterRun(ResultLayout layout);
   void showVerification(Verification v);
   void copyResult();
   void importInto(rt::DataWindow* dw);

@@ -33,11 +33,6 @@ QStringList orderedItems(int count) {
   return out;
 }
 
-const QStringList& directTwoItems() {
-  static const QStringList items = orderedItems(2);
-  return items;
-}
-
 QString resultText(const QStringList& items, ResultLayout layout) {
   const QLatin1String sep = layout == ResultLayout::Blanks ? QLatin1String(" ") : QLatin1String("\r\n");
   QString out;

@@ -15,8 +15,6 @@ namespace filter {
 // first number ascending, then the next: count 2 gives the 110 pairs
 // 01,02 .. 11,10; count 3 the 990 ordered triples.
 QStringList orderedItems(int count);
-// The direct-two full set (orderedItems(2), built once).
-const QStringList& directTwoItems();
 
 // The items of a number list, each followed by one blank ("01,02 01,03 "),
 // or each on a line of its own ending in CRLF.

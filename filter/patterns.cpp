@@ -144,11 +144,4 @@ bool mergePatternTables(const std::array<const rt::Grid*, 5>& tables,
   return true;
 }
 
-QString directTwoItem(const rt::Grid& history, int row, bool front, bool back) {
-  QString item;
-  if (front) item = history.text(row, "ls_a1") + u',' + history.text(row, "ls_a2");
-  if (back) item = history.text(row, "ls_a4") + u',' + history.text(row, "ls_a5");
-  return item;
-}
-
 }  // namespace filter

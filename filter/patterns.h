@@ -28,8 +28,4 @@ void buildPatternTables(const rt::Grid& history, const DrawItemFn& itemOf,
 bool mergePatternTables(const std::array<const rt::Grid*, 5>& tables,
                         const std::array<bool, 5>& ticked, rt::Grid& out);
 
-// The items of a draw row for the direct-two play positions: numbers 1 and 2
-// (front) or 4 and 5 (back) joined by ",", as drawn; back wins when both.
-QString directTwoItem(const rt::Grid& history, int row, bool front, bool back);
-
 }  // namespace filter

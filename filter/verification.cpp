@@ -54,7 +54,7 @@ QList<VerifyRow> verifyDraws(const QList<Draw>& draws, int first,
     row.issue = draws[i].issue;
     if (i + 1 >= first) {
       for (qsizetype k = 0; k < positions.size(); ++k) {
-        const QString key = rules.drawKey(draws[i], positions[k]);
+        const QString key = rules.keyOfDraw(draws[i], positions[k]);
         auto it = keyIds.constFind(key);
         if (it == keyIds.constEnd()) {
           it = keyIds.insert(key, int(keyTexts.size()));
@@ -208,11 +208,12 @@ void writeStatistics(rt::Grid& dw_15, const QList<StatRow>& rows) {
 
 // ---------------------------------------------------------------- export
 
-SaveDialog directTwoVerificationExport(bool front, bool back, const QString& issue) {
+SaveDialog verificationExportDialog(const VerificationDialogTexts& t, bool front, bool back,
+                                    const QString& issue) {
   QString name;
-  if (front) name = QStringLiteral("[") + issue + QStringLiteral("期], 时时彩前二直选验证条件");
-  if (back) name = QStringLiteral("[") + issue + QStringLiteral("期], 时时彩后二组选验证条件");
-  return {QStringLiteral("旗鱼多时时彩验证条件"), name};
+  if (front) name = proposedName(issue, t.frontName);
+  if (back) name = proposedName(issue, t.backName);
+  return {t.title, name};
 }
 
 bool exportVerification(const rt::Grid& dw_11, const QString& path) {

@@ -29,7 +29,7 @@ struct VerifyRow {
 enum class HitGap { One, Zero };
 
 // Verifies draws[first-1 ..] (first is 1-based) against the conditions:
-// every condition is tested on the key rules.drawKey gives for its own
+// every condition is tested on the key rules.keyOfDraw gives for its own
 // position; the first five decide and are written. Rows before `first`
 // carry their issue only. Every draw gives one row, in draw order.
 QList<VerifyRow> verifyDraws(const QList<Draw>& draws, int first,
@@ -95,8 +95,14 @@ void writeStatistics(rt::Grid& dw_15, const QList<StatRow>& rows);
 
 // ---------------------------------------------------------------- export
 
-// The direct-two verification export's save dialog: title and proposed name.
-SaveDialog directTwoVerificationExport(bool front, bool back, const QString& issue);
+// The verification workbook's save dialog: one title, and per play box the
+// name proposed after "[<issue>期], " (the empty name when neither is ticked).
+struct VerificationDialogTexts {
+  QString title;
+  QString frontName, backName;
+};
+SaveDialog verificationExportDialog(const VerificationDialogTexts& texts, bool front, bool back,
+                                    const QString& issue);
 inline const QString kWorkbookExt = QStringLiteral("xlsx");
 inline const QString kWorkbookFilter = QStringLiteral("Text Files(*.xlsx),*.xlsx");
 

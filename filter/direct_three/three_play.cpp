@@ -24,6 +24,7 @@ const PlayRules& directThreeRules() {
     PlayRules r;
     r.classify = [](const QString& key, const char* group) { return classify::gf_rq1(key, group); };
     r.equals = EqualsRule::AnyDigit;
+    r.positions = {QStringLiteral("前三"), QStringLiteral("后三")};
     r.itemKey = [](const QString& item, const QString& position) -> QString {
       if (position == u"前三" || position == u"后三") return outerPair(item);
       return QString();
@@ -36,24 +37,6 @@ const PlayRules& directThreeRules() {
     return r;
   }();
   return rules;
-}
-
-std::optional<SaveDialog> directThreeConditionExport(bool front, bool back, const QString& issue) {
-  std::optional<SaveDialog> d;
-  if (front)
-    d = SaveDialog{QStringLiteral("旗鱼时时彩前三选条件"),
-                   QStringLiteral("[") + issue + QStringLiteral("期], 时时彩前三选条件")};
-  if (back)
-    d = SaveDialog{QStringLiteral("旗鱼时时彩后三条件"),
-                   QStringLiteral("[") + issue + QStringLiteral("期], 时时彩后三条件")};
-  return d;
-}
-
-SaveDialog directThreeVerificationExport(bool front, bool back, const QString& issue) {
-  QString name;
-  if (front) name = QStringLiteral("[") + issue + QStringLiteral("期], 时时彩前三选验证条件");
-  if (back) name = QStringLiteral("[") + issue + QStringLiteral("期], 时时彩后三选验证条件");
-  return {QStringLiteral("旗鱼时时彩验证条件"), name};
 }
 
 }  // namespace filter

@@ -1,13 +1,10 @@
 #pragma once
 // The direct-three plays "前三" and "后三": their full item set, the outer
-// pair a draw or an item is classified by, and their dialog texts.
+// pair a draw or an item is classified by.
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 #include "filter/conditions.h"
-#include "filter/verification.h"
 #include "runtime/grid.h"
 
 namespace filter {
@@ -27,10 +24,5 @@ QString outerPair(const QString& item);
 // numbers 1,3 / 3,5, an item gives its outer pair under either position; any
 // other position gives the empty key.
 const PlayRules& directThreeRules();
-
-// The condition export's dialog (nullopt when neither box is ticked; back
-// wins) and the verification workbook's dialog.
-std::optional<SaveDialog> directThreeConditionExport(bool front, bool back, const QString& issue);
-SaveDialog directThreeVerificationExport(bool front, bool back, const QString& issue);
 
 }  // namespace filter

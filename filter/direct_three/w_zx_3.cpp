@@ -134,8 +134,16 @@ const filter::FilterSpec& w_zx_3::windowSpec() {
     s.backText = QStringLiteral("后三");
     s.frontStatLabel = QStringLiteral("前三统计");
     s.backStatLabel = QStringLiteral("后三统计");
-    s.conditionExport = &filter::directThreeConditionExport;
-    s.verificationExport = &filter::directThreeVerificationExport;
+    s.conditionExport = filter::PlayDialogTexts{
+        .frontTitle = QStringLiteral("旗鱼时时彩前三选条件"),
+        .frontName = QStringLiteral("时时彩前三选条件"),
+        .backTitle = QStringLiteral("旗鱼时时彩后三条件"),
+        .backName = QStringLiteral("时时彩后三条件")};
+    s.verificationExport = filter::VerificationDialogTexts{
+        .title = QStringLiteral("旗鱼时时彩验证条件"),
+        .frontName = QStringLiteral("时时彩前三选验证条件"),
+        .backName = QStringLiteral("时时彩后三选验证条件")};
+    s.moneyRowsAlways = true;
     s.poolAddButton = QStringLiteral("cb_11");
     s.poolClearButton = QStringLiteral("cb_26");
     s.poolFilterButton = QStringLiteral("cb_27");
@@ -157,16 +165,4 @@ bool w_zx_3::baseSetMissing() {
 
 void w_zx_3::cb_23_clicked() {
   if (!baseSetMissing()) filter::FilterWindow::cb_23_clicked();
-}
-
-void w_zx_3::cb_21_clicked() {
-  if (dw_11->rowCount() == 0) return;
-  const qint64 bets = gg_xz.ll_dw10;
-  filter::Statistics s = filter::verificationStatistics(dw_11->grid().column("ls_a6"), bets,
-                                                        filter::prizePerHit(em_1->text()));
-  s.money = true;
-  filter::writeStatistics(dw_15->grid(), s.rows());
-  st_14->setText(filter::statisticsHeading(cbx_1->checked(), cbx_2->checked(), bets,
-                                           ddlb_1->text(), record().frontStatLabel,
-                                           record().backStatLabel));
 }

@@ -15,8 +15,6 @@ class w_zx_3 : public filter::FilterWindow {
   // An empty number list stops this run with its one notice (the hidden
   // line-layout run cb_9 goes on to the condition check, as in the core).
   void cb_23_clicked() override;
-  // The statistics always list the money rows, with no bets too.
-  void cb_21_clicked() override;
 
  private:
   bool baseSetMissing();

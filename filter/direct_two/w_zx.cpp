@@ -3,7 +3,7 @@
 #include "classify/classify.h"
 #include "filter/grid_objects.h"
 #include "filter/layout_kit.h"
-#include "filter/patterns.h"
+#include "filter/direct_two/direct_two.h"
 
 namespace {
 
@@ -132,8 +132,19 @@ const filter::FilterSpec& w_zx::windowSpec() {
     s.classify = [](const QString& item, const char* group) { return gf_rq1(item, group); };
     s.rules = &filter::directTwoRules();
     s.fullSet = &filter::directTwoItems;
-    s.conditionExport = &filter::directTwoConditionExport;
-    s.verificationExport = &filter::directTwoVerificationExport;
+    s.frontText = QStringLiteral("前二");
+    s.backText = QStringLiteral("后二");
+    s.frontStatLabel = QStringLiteral("前二统计");
+    s.backStatLabel = QStringLiteral("后二统计");
+    s.conditionExport = filter::PlayDialogTexts{
+        .frontTitle = QStringLiteral("旗鱼时时彩前二直选条件"),
+        .frontName = QStringLiteral("时时彩前二直选条件"),
+        .backTitle = QStringLiteral("旗鱼时时彩后二组选条件"),
+        .backName = QStringLiteral("时时彩后二组选条件")};
+    s.verificationExport = filter::VerificationDialogTexts{
+        .title = QStringLiteral("旗鱼多时时彩验证条件"),
+        .frontName = QStringLiteral("时时彩前二直选验证条件"),
+        .backName = QStringLiteral("时时彩后二组选验证条件")};
     s.poolAddButton = QStringLiteral("cb_27");
     s.poolClearButton = QStringLiteral("cb_26");
     s.poolFilterButton = QStringLiteral("cb_28");

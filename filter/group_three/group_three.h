@@ -4,10 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 #include "filter/conditions.h"
-#include "filter/verification.h"
 
 namespace rt {
 class Grid;
@@ -31,10 +28,5 @@ QString drawTriple(const rt::Grid& history, int row, bool front, bool back);
 // run and the draws of a verification alike; "=" compares with the digit
 // field as one whole number. A position other than "前三" / "后三" gives "".
 const PlayRules& rules();
-
-// Save dialogs of the condition file and of the verification workbook, from
-// the ticked boxes and the current issue as shown.
-std::optional<SaveDialog> conditionExport(bool front, bool back, const QString& issue);
-SaveDialog verificationExport(bool front, bool back, const QString& issue);
 
 }  // namespace filter::group_three

@@ -129,8 +129,17 @@ const filter::FilterSpec& w_zx_3fs::windowSpec() {
     s.fullSet = &filter::group_three::allTriples;
     s.frontText = QStringLiteral("前三");
     s.backText = QStringLiteral("后三");
-    s.conditionExport = &filter::group_three::conditionExport;
-    s.verificationExport = &filter::group_three::verificationExport;
+    s.frontStatLabel = QStringLiteral("前二统计");
+    s.backStatLabel = QStringLiteral("后二统计");
+    s.conditionExport = filter::PlayDialogTexts{
+        .frontTitle = QStringLiteral("旗鱼时时彩组选前三选条件"),
+        .frontName = QStringLiteral("时时彩组选前三直选条件"),
+        .backTitle = QStringLiteral("旗鱼时时彩组选后三组选条件"),
+        .backName = QStringLiteral("时时彩组选后三组选条件")};
+    s.verificationExport = filter::VerificationDialogTexts{
+        .title = QStringLiteral("旗鱼多时时彩验证条件"),
+        .frontName = QStringLiteral("时时彩组选前三直选验证条件"),
+        .backName = QStringLiteral("时时彩组选后三组选验证条件")};
     s.typedEquals = false;
     return s;
   }();

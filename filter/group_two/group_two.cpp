@@ -38,6 +38,7 @@ const PlayRules& rules() {
     PlayRules p;
     p.classify = [](const QString& key, const char* group) { return classify::gf_rq1(key, group); };
     p.equals = EqualsRule::WholeNumber;
+    p.positions = {kFront, kBack};
     p.itemKey = [](const QString& item, const QString& position) {
       return position == kFront || position == kBack ? item : QString();
     };
@@ -49,24 +50,6 @@ const PlayRules& rules() {
     return p;
   }();
   return r;
-}
-
-std::optional<SaveDialog> conditionExport(bool front, bool back, const QString& issue) {
-  std::optional<SaveDialog> d;
-  if (front)
-    d = SaveDialog{QStringLiteral("旗鱼时时彩组选前二选条件"),
-                   u'[' + issue + QStringLiteral("期], 时时彩组选前二选条件")};
-  if (back)
-    d = SaveDialog{QStringLiteral("旗鱼时时彩组选后二组选条件"),
-                   u'[' + issue + QStringLiteral("期], 时时彩组选后二组选条件")};
-  return d;
-}
-
-SaveDialog verificationExport(bool front, bool back, const QString& issue) {
-  QString name;
-  if (front) name = u'[' + issue + QStringLiteral("期], 时时彩组选前二验证条件");
-  if (back) name = u'[' + issue + QStringLiteral("期], 时时彩组选后二验证条件");
-  return {QStringLiteral("旗鱼时时彩验证条件"), name};
 }
 
 }  // namespace filter::group_two

@@ -121,8 +121,19 @@ const filter::FilterSpec& w_zx_2fs::windowSpec() {
     s.classify = [](const QString& item, const char* group) { return gf_rq1(item, group); };
     s.rules = &filter::group_two::rules();
     s.fullSet = &filter::group_two::allPairs;
-    s.conditionExport = &filter::group_two::conditionExport;
-    s.verificationExport = &filter::group_two::verificationExport;
+    s.frontText = QStringLiteral("前二");
+    s.backText = QStringLiteral("后二");
+    s.frontStatLabel = QStringLiteral("前二统计");
+    s.backStatLabel = QStringLiteral("后二统计");
+    s.conditionExport = filter::PlayDialogTexts{
+        .frontTitle = QStringLiteral("旗鱼时时彩组选前二选条件"),
+        .frontName = QStringLiteral("时时彩组选前二选条件"),
+        .backTitle = QStringLiteral("旗鱼时时彩组选后二组选条件"),
+        .backName = QStringLiteral("时时彩组选后二组选条件")};
+    s.verificationExport = filter::VerificationDialogTexts{
+        .title = QStringLiteral("旗鱼时时彩验证条件"),
+        .frontName = QStringLiteral("时时彩组选前二验证条件"),
+        .backName = QStringLiteral("时时彩组选后二验证条件")};
     s.runButton = QStringLiteral("cb_25");
     s.typedEquals = false;
     return s;
@@ -131,4 +142,8 @@ const filter::FilterSpec& w_zx_2fs::windowSpec() {
 }
 
 w_zx_2fs::w_zx_2fs(QWidget* parent)
-    : filter::FilterWindow(windowSpec(), parent), cb_25(cb_23) {}
+    : filter::FilterWindow(windowSpec(), parent), cb_25(cb_23) {
+  connect(cb_25, &rt::CommandButton::clicked, this, &w_zx_2fs::cb_25_clicked);
+}
+
+void w_zx_2fs::cb_25_clicked() { filterRun(filter::ResultLayout::Blanks); }

@@ -12,4 +12,7 @@ class w_zx_2fs : public filter::FilterWindow {
 
   // The visible run button "旗鱼并出号" (the core's cb_23 member).
   rt::CommandButton* cb_25;
+
+  // The filter run, items followed by a blank (the core's cb_23 run).
+  void cb_25_clicked();
 };

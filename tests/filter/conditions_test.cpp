@@ -4,12 +4,18 @@
 
 #include "classify/classify.h"
 #include "filter/conditions.h"
+#include "filter/direct_two/direct_two.h"
+#include "filter/direct_two/w_zx.h"
 #include "filter/grid_objects.h"
 #include "support/test_env.h"
 
 using namespace filter;
 
 namespace {
+
+std::optional<SaveDialog> directTwoConditionExport(bool front, bool back, const QString& issue) {
+  return conditionExportDialog(*w_zx::windowSpec().conditionExport, front, back, issue);
+}
 
 Condition cond(const char* pattern, const char* letters, const char* comparison,
                const char* digits, const char* position = "前二") {

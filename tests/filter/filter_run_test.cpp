@@ -2,6 +2,7 @@
 
 #include <QStringEncoder>
 
+#include "filter/direct_two/direct_two.h"
 #include "filter/filter_run.h"
 #include "filter/number_pool.h"
 #include "runtime/clipboard.h"

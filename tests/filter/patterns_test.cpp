@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "classify/classify.h"
+#include "filter/direct_two/direct_two.h"
 #include "filter/grid_objects.h"
 #include "filter/patterns.h"
 #include "runtime/grid.h"

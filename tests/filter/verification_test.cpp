@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "filter/direct_two/direct_two.h"
+#include "filter/direct_two/w_zx.h"
 #include "filter/grid_objects.h"
 #include "filter/verification.h"
 #include "support/sheet_reader.h"
@@ -10,6 +12,10 @@
 using namespace filter;
 
 namespace {
+
+SaveDialog directTwoVerificationExport(bool front, bool back, const QString& issue) {
+  return verificationExportDialog(*w_zx::windowSpec().verificationExport, front, back, issue);
+}
 
 Condition cond(const char* pattern, const char* letters, const char* comparison,
                const char* digits, const char* position = "前二") {

@@ -5,9 +5,21 @@
 
 #include "classify/classify.h"
 #include "filter/direct_three/three_play.h"
+#include "filter/direct_three/w_zx_3.h"
 #include "filter/filter_run.h"
 #include "filter/grid_objects.h"
 #include "support/test_env.h"
+
+namespace filter {
+namespace {
+std::optional<SaveDialog> directThreeConditionExport(bool front, bool back, const QString& issue) {
+  return conditionExportDialog(*w_zx_3::windowSpec().conditionExport, front, back, issue);
+}
+SaveDialog directThreeVerificationExport(bool front, bool back, const QString& issue) {
+  return verificationExportDialog(*w_zx_3::windowSpec().verificationExport, front, back, issue);
+}
+}  // namespace
+}  // namespace filter
 
 namespace {
 

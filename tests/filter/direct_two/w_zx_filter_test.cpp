@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 
 #include "support/sheet_reader.h"
+#include "filter/direct_two/direct_two.h"
 #include "filter/number_pool.h"
 #include "runtime/clipboard.h"
 #include "zx_fixture.h"

@@ -3,10 +3,22 @@
 
 #include "filter/grid_objects.h"
 #include "filter/group_three/group_three.h"
+#include "filter/group_three/w_zx_3fs.h"
 #include "runtime/grid.h"
 #include "support/test_env.h"
 
 namespace g3 = filter::group_three;
+
+namespace filter::group_three {
+namespace {
+std::optional<SaveDialog> conditionExport(bool front, bool back, const QString& issue) {
+  return conditionExportDialog(*w_zx_3fs::windowSpec().conditionExport, front, back, issue);
+}
+SaveDialog verificationExport(bool front, bool back, const QString& issue) {
+  return verificationExportDialog(*w_zx_3fs::windowSpec().verificationExport, front, back, issue);
+}
+}  // namespace
+}  // namespace filter::group_three
 
 TEST(GroupThreeTriples, AllAscendingInOrder) {
   const QStringList& t = g3::allTriples();

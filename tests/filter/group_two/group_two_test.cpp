@@ -4,10 +4,22 @@
 #include "classify/classify.h"
 #include "filter/grid_objects.h"
 #include "filter/group_two/group_two.h"
+#include "filter/group_two/w_zx_2fs.h"
 #include "runtime/grid.h"
 #include "support/test_env.h"
 
 namespace g2 = filter::group_two;
+
+namespace filter::group_two {
+namespace {
+std::optional<SaveDialog> conditionExport(bool front, bool back, const QString& issue) {
+  return conditionExportDialog(*w_zx_2fs::windowSpec().conditionExport, front, back, issue);
+}
+SaveDialog verificationExport(bool front, bool back, const QString& issue) {
+  return verificationExportDialog(*w_zx_2fs::windowSpec().verificationExport, front, back, issue);
+}
+}  // namespace
+}  // namespace filter::group_two
 
 TEST(GroupTwoPairs, FiftyFiveSmallerFirstInOrder) {
   const QStringList& p = g2::allPairs();
