@@ -3,6 +3,9 @@
 #include <array>
 #include <optional>
 
+#include "filter/conditions.h"
+#include "runtime/drill_down.h"
+
 namespace filter::drilldown {
 namespace {
 
@@ -92,9 +95,11 @@ void valueCounts(const rt::Grid& merge, rt::Grid& counts) {
       int sum = 0;
       bool whole = true;
       for (const char* p : g.parts) {
-        const auto v = cellValue(merge, r, QString::fromLatin1(p));
+        // Taken as a whole number, the empty text as 0; only a part with no
+        // value leaves the draw out of the group.
+        const rt::Cell v = merge.item(r, QString::fromLatin1(p));
         if (!v) { whole = false; break; }
-        sum += *v;
+        sum += toInt32(*v);
       }
       if (whole) add(c, sum);
     }
@@ -113,16 +118,8 @@ rt::Cell patternKey(const rt::Grid& g, int row, const QStringList& keyColumns) {
 }
 
 QList<int> nextRowMatches(const rt::Grid& source, int clickedRow, const QStringList& keyColumns) {
-  QList<int> rows;
-  const rt::Cell key = patternKey(source, clickedRow, keyColumns);
-  if (!key) return rows;
-  const QString want = key->trimmed();
-  const int n = source.rowCount();
-  for (int i = 1; i < n; ++i) {
-    const rt::Cell k = patternKey(source, i, keyColumns);
-    if (k && k->trimmed() == want) rows << i + 1;
-  }
-  return rows;
+  return rt::nextRowDrillDown(source.rowCount(), clickedRow,
+                              [&](int r) { return patternKey(source, r, keyColumns); });
 }
 
 void appendCopies(const rt::Grid& source, const QList<int>& rows, const QStringList& columns,

@@ -19,14 +19,17 @@ const QStringList& copiedColumns();
 
 // Rebuilds `counts` (columns of dw_tj2) as 13 rows "0出现次数" .. "12出现次数"
 // holding, per category and letter-group column, how many rows of `merge`
-// have that value. Values without a draw leave their cell empty.
+// have that value. Values without a draw leave their cell empty. A letter
+// group adds its three parts as whole numbers (the empty text counts 0); a
+// part with no value leaves the draw out of the group.
 void valueCounts(const rt::Grid& merge, rt::Grid& counts);
 
 // The row's key columns joined without separator; null when a part is null.
 rt::Cell patternKey(const rt::Grid& g, int row, const QStringList& keyColumns);
 
 // Rows right below every candidate row 1 .. n-1 whose key equals the clicked
-// row's (compared trimmed, as text); empty when the clicked row's key is null.
+// row's (compared trimmed, as text); empty when the clicked row's key is null
+// (the shared next-row drill-down of runtime/drill_down.h).
 QList<int> nextRowMatches(const rt::Grid& source, int clickedRow, const QStringList& keyColumns);
 
 // Appends a copy of each listed source row's `columns` to `target`.

@@ -1,5 +1,7 @@
 #include "quick/drill_down.h"
 
+#include "runtime/drill_down.h"
+
 namespace quick {
 
 namespace {
@@ -32,14 +34,13 @@ rt::Cell joinedKey(const std::vector<rt::Cell>& row, int first, int count) {
 rt::Cell groupKey(const std::vector<rt::Cell>& row) { return joinedKey(row, kA1 + 14, 5); }
 rt::Cell categoryKey(const std::vector<rt::Cell>& row) { return joinedKey(row, kA1, 14); }
 
-bool sameKey(const rt::Cell& a, const rt::Cell& b) {
-  return a && b && a->trimmed() == b->trimmed();
-}
+bool sameKey(const rt::Cell& a, const rt::Cell& b) { return rt::sameDrillKey(a, b); }
 
 GridRows followers(const GridRows& rows, const std::function<bool(size_t)>& test) {
   GridRows out;
-  for (size_t i = 0; i + 1 < rows.size(); ++i)
-    if (test(i)) out.push_back(rows[i + 1]);
+  const QList<int> below =
+      rt::rowsBelowMatches(int(rows.size()), [&](int r) { return test(size_t(r - 1)); });
+  for (int r : below) out.push_back(rows[size_t(r - 1)]);
   return out;
 }
 

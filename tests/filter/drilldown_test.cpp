@@ -31,7 +31,9 @@ TEST(DrillDownCounts, CategoryAndLetterGroupColumns) {
   addRow(merge, "1", digits("10010000010210"));
   addRow(merge, "2", digits("55511000000000"));
   addRow(merge, "3", digits("00011000000000"));
-  merge.setItem(3, "ls_a1", QStringLiteral(" "));  // blank: no value for A nor ABC
+  // Blank: no value for A; ABC takes it as 0 (only a part without value
+  // leaves the draw out of a letter group).
+  merge.setItem(3, "ls_a1", QStringLiteral(" "));
   drilldown::valueCounts(merge, counts);
 
   ASSERT_EQ(counts.rowCount(), 13);
@@ -43,7 +45,7 @@ TEST(DrillDownCounts, CategoryAndLetterGroupColumns) {
   } cases[] = {
       {"ls_a1", 0, ""},  {"ls_a1", 1, "1"}, {"ls_a1", 5, "1"},  // blank row skipped, no "0"
       {"ls_a2", 0, "2"}, {"ls_a2", 5, "1"},
-      {"ls_b8", 1, "1"}, {"ls_b8", 0, ""},                      // 15 is shown in no row
+      {"ls_b8", 1, "1"}, {"ls_b8", 0, "1"},                     // 15 is shown in no row
       {"ls_b9", 2, "2"}, {"ls_b9", 1, "1"},
       {"ls_c2", 3, "1"}, {"ls_c3", 3, "1"},                     // L counts in both groups
       {"ls_c2", 0, "2"}, {"ls_c3", 0, "2"},
@@ -52,7 +54,7 @@ TEST(DrillDownCounts, CategoryAndLetterGroupColumns) {
     EXPECT_EQ(counts.text(c.value + 1, c.col), c.count) << c.col << " value " << c.value;
   int b8 = 0;
   for (int r = 1; r <= 13; ++r) b8 += counts.text(r, "ls_b8").toInt();
-  EXPECT_EQ(b8, 1);
+  EXPECT_EQ(b8, 2);
   for (const char* col : {"ls_b6", "ls_b7", "ls_c4", "ls_c5", "ls_c6"})
     for (int r = 1; r <= 13; ++r) EXPECT_FALSE(counts.item(r, col).has_value()) << col;
 
@@ -61,6 +63,28 @@ TEST(DrillDownCounts, CategoryAndLetterGroupColumns) {
   drilldown::valueCounts(merge, counts);
   ASSERT_EQ(counts.rowCount(), 13);
   EXPECT_FALSE(counts.item(2, "ls_a1").has_value());
+}
+
+TEST(DrillDownCounts, LetterGroupTakesTheEmptyTextAsZeroAndDropsAPartWithoutValue) {
+  struct Case {
+    const char* what;
+    rt::Cell a;         // ls_a1 (category A); B and C hold "1"
+    QString abcCounts;  // the ABC column's counts in the rows 0..3, "-" for an empty cell
+  } cases[] = {
+      {"number", QStringLiteral("1"), "---1"},
+      {"empty text", QStringLiteral(""), "--1-"},
+      {"blank", QStringLiteral("  "), "--1-"},
+      {"no value", std::nullopt, "----"},
+  };
+  for (const Case& c : cases) {
+    rt::Grid merge(dw_tj().columns), counts(dw_tj2().columns);
+    addRow(merge, "1", digits("01100000000000"));
+    merge.setItem(1, "ls_a1", c.a);
+    drilldown::valueCounts(merge, counts);
+    QString got;
+    for (int v = 0; v <= 3; ++v) got += counts.item(v + 1, "ls_b8").value_or("-");
+    EXPECT_EQ(got, c.abcCounts) << c.what;
+  }
 }
 
 TEST(DrillDownNextRow, MatchesListTheRowBelow) {
