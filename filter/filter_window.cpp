@@ -226,9 +226,12 @@ void FilterWindow::ddlb_1_selectionchanged(int) {
 void FilterWindow::cb_1_clicked() {
   const QString modeText = ddlb_1->text().trimmed();
   const QString issue = st_3->text().trimmed();
-  if (modeText.isEmpty() || issue.isEmpty()) return;
-  dw_2->grid().reset();
+  if (modeText.isEmpty()) return;
   const std::optional<DataMode> mode = dataModeOf(modeText);
+  // Only the modes that share the current issue's tail need the issue: mode
+  // A reads the newest draws also while st_3 is empty.
+  if (issue.isEmpty() && (!mode || mode->tail > 0)) return;
+  dw_2->grid().reset();
   if (!mode) return;
   const DrawQuery q = modeQuery(*mode, issue);
   dw_1->setSqlSelect(q.sql);
@@ -422,7 +425,9 @@ void FilterWindow::cb_5_clicked() {
 
 void FilterWindow::cb_14_clicked() {
   mle_1->setText(QString());
-  if (dw_10->rowCount() > 0 || !record_.fullSet) return;
+  if (!record_.fullSet) return;
+  if (record_.fullSetReplacesList) dw_10->grid().reset();
+  if (dw_10->rowCount() > 0) return;
   dw_10->grid().setColumn("ls_issue", record_.fullSet());
 }
 
@@ -461,11 +466,11 @@ void FilterWindow::st_18_clicked() {
   if (text.isEmpty()) return;
   mle_1->selectText(1, int(text.size()));
   const std::optional<Notice> n = copyResultText(text);
-  dw_8->setFocus();
+  if (record_.copyFocus != CopyFocus::None) dw_8->setFocus();
   copying_ = true;
   if (n) showNotice(*n);
   copying_ = false;
-  dw_10->setFocus();
+  if (record_.copyFocus == CopyFocus::NumberList) dw_10->setFocus();
 }
 
 void FilterWindow::mle_1_getfocus() {
@@ -506,7 +511,7 @@ void FilterWindow::filterRun(ResultLayout layout) {
 
 void FilterWindow::cb_23_clicked() { filterRun(ResultLayout::Blanks); }
 
-void FilterWindow::cb_9_clicked() { filterRun(ResultLayout::Lines); }
+void FilterWindow::cb_9_clicked() { filterRun(record_.secondRunLayout); }
 
 void FilterWindow::cb_10_clicked() {
   const rt::FileChoice f = rt::getFileOpenName(kImportTitle, QString(), kTextExt, kTextFilter);
@@ -566,7 +571,8 @@ void FilterWindow::cb_12_clicked() {
 
 void FilterWindow::cb_21_clicked() {
   if (dw_11->rowCount() == 0) return;
-  const qint64 bets = gg_xz.ll_dw10;
+  const qint64 bets =
+      record_.betCount == FilterSpec::BetCount::ListRows ? dw_10->rowCount() : gg_xz.ll_dw10;
   const bool prizeKnown = !record_.prizeKey.isEmpty();
   Statistics s = verificationStatistics(dw_11->grid().column("ls_a6"), bets,
                                         prizeKnown ? prizePerHit(em_1->text()) : 0);

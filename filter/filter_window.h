@@ -23,6 +23,11 @@ namespace filter {
 
 enum class PlayPosition { Front, Back };
 
+// Where the focus rests after the copy by st_18. The copy moves it to the
+// merge table dw_8 before its notice and, for the number list, to dw_10 after
+// the notice; None moves no focus.
+enum class CopyFocus { None, MergeTable, NumberList };
+
 struct FilterSpec {
   QString title;
   int widthUnits = 0, heightUnits = 0;
@@ -61,6 +66,16 @@ struct FilterSpec {
   std::optional<VerificationDialogTexts> verificationExport;
   // Whether the statistics list their money rows also without bets.
   bool moneyRowsAlways = false;
+  // The control that takes the focus after the copy by st_18.
+  CopyFocus copyFocus = CopyFocus::MergeTable;
+  // The result text's layout of the second run button cb_9.
+  ResultLayout secondRunLayout = ResultLayout::Lines;
+  // The bet count of the statistics: the survivors of the last filter run in
+  // any window (gg_xz.ll_dw10) or the rows of this window's number list.
+  enum class BetCount { LastRun, ListRows } betCount = BetCount::LastRun;
+  // Whether the number list generator cb_14 replaces the list by the full set
+  // (otherwise it fills only an empty list).
+  bool fullSetReplacesList = false;
   // The filter pool's buttons (add, clear, filter) by their control names in
   // this window's layout; empty when the window has no pool.
   QString poolAddButton, poolClearButton, poolFilterButton;
@@ -211,7 +226,7 @@ class FilterWindow : public rt::Window {
   void cbx_6_clicked();
   void cbx_7_clicked();
   void cbx_8_clicked();
-  void em_1_losefocus();
+  virtual void em_1_losefocus();  // stores the prize amount
 
   // Condition editor and condition list
   virtual void cb_4_clicked();  // add a condition

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "runtime/clipboard.h"
+#include "runtime/line_ends.h"
 
 namespace filter {
 
@@ -34,7 +35,9 @@ QStringList orderedItems(int count) {
 }
 
 QString resultText(const QStringList& items, ResultLayout layout) {
-  const QLatin1String sep = layout == ResultLayout::Blanks ? QLatin1String(" ") : QLatin1String("\r\n");
+  const QLatin1String sep = layout == ResultLayout::Blanks ? QLatin1String(" ")
+                            : layout == ResultLayout::Lines ? QLatin1String("\r\n")
+                                                            : QLatin1String("\r\n ");
   QString out;
   out.reserve(items.size() * 10);
   for (const QString& i : items) {
@@ -65,8 +68,9 @@ std::optional<PoolResult> poolFilter(const QStringList& candidates, const QStrin
 Notice poolEmptyNotice() { return {kHint, QStringLiteral("当前没有任何可以加入过滤池的号码！")}; }
 Notice poolAddedNotice() { return {kHint, QStringLiteral("号码已成功添加入了过滤池！")}; }
 
-std::optional<Notice> copyResultText(const QString& text) {
-  if (text.isEmpty()) return std::nullopt;
+std::optional<Notice> copyResultText(const QString& shown) {
+  if (shown.isEmpty()) return std::nullopt;
+  const QString text = rt::withCrLf(shown);
   rt::setClipboardText(text);
   if (rt::clipboardText() != text)
     return Notice{kHint, QStringLiteral("号码复制失败，请重试。")};

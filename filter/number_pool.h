@@ -17,8 +17,9 @@ namespace filter {
 QStringList orderedItems(int count);
 
 // The items of a number list, each followed by one blank ("01,02 01,03 "),
-// or each on a line of its own ending in CRLF.
-enum class ResultLayout { Blanks, Lines };
+// each on a line of its own ending in CRLF, or each followed by CRLF and one
+// blank (every line after the first starts with the blank).
+enum class ResultLayout { Blanks, Lines, IndentedLines };
 QString resultText(const QStringList& items, ResultLayout layout);
 
 // Whether a pool count is selected by the count filter text: its decimal
@@ -40,7 +41,8 @@ std::optional<PoolResult> poolFilter(const QStringList& candidates, const QStrin
 Notice poolEmptyNotice();   // the number list holds nothing to add
 Notice poolAddedNotice();
 
-// Copies the whole result text to the clipboard and checks that it arrived.
+// Copies the whole result text to the clipboard, its lines ended by CR LF,
+// and checks that it arrived.
 // nullopt for an empty text (nothing is copied or shown); otherwise the
 // notice to show, success or failure.
 std::optional<Notice> copyResultText(const QString& text);

@@ -7,6 +7,7 @@
 #include "runtime/app_globals.h"
 #include "runtime/busy.h"
 #include "runtime/clipboard.h"
+#include "runtime/line_ends.h"
 #include "runtime/dialogs.h"
 #include "runtime/fetch.h"
 #include "runtime/grid_object.h"
@@ -462,11 +463,7 @@ void w_zjsh::cb_10_clicked() {
     return;
   }
   mle_1->selectText(1, int(text.size()));
-  // The edit keeps its lines with bare line feeds; the copied list ends its
-  // lines as the list text does.
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-  rt::setClipboardText(text);
+  rt::setClipboardText(rt::withCrLf(text));
   rt::messageBox(kTip, QStringLiteral("号码已成功复制到了剪切板！"));
 }
 

@@ -6,6 +6,7 @@
 #include "filter/handover.h"
 #include "filter/issue.h"
 #include "runtime/clipboard.h"
+#include "runtime/line_ends.h"
 #include "runtime/dialogs.h"
 #include "verify/w_hm_yz.h"
 
@@ -147,7 +148,7 @@ void w_znch_2::cb_4_clicked() {
     rt::messageBox(QStringLiteral("提示！"), QStringLiteral("当前并没有任何号码！"));
     return;
   }
-  rt::setClipboardText(text);
+  rt::setClipboardText(rt::withCrLf(text));
   rt::messageBox(QStringLiteral("提示！"), QStringLiteral("号码已成功复制！"));
 }
 

@@ -145,6 +145,7 @@ const filter::FilterSpec& w_zx::windowSpec() {
         .title = QStringLiteral("旗鱼多时时彩验证条件"),
         .frontName = QStringLiteral("时时彩前二直选验证条件"),
         .backName = QStringLiteral("时时彩后二组选验证条件")};
+    s.copyFocus = filter::CopyFocus::NumberList;
     s.poolAddButton = QStringLiteral("cb_27");
     s.poolClearButton = QStringLiteral("cb_26");
     s.poolFilterButton = QStringLiteral("cb_28");

@@ -141,6 +141,9 @@ const filter::FilterSpec& w_zx_3fs::windowSpec() {
         .frontName = QStringLiteral("时时彩组选前三直选验证条件"),
         .backName = QStringLiteral("时时彩组选后三组选验证条件")};
     s.typedEquals = false;
+    s.secondRunLayout = filter::ResultLayout::IndentedLines;
+    s.betCount = filter::FilterSpec::BetCount::ListRows;
+    s.fullSetReplacesList = true;
     return s;
   }();
   return record;
@@ -152,8 +155,6 @@ w_zx_3fs::w_zx_3fs(QWidget* parent)
       cbx_14(controls_.get<rt::CheckBox>(QStringLiteral("cbx_14"))) {
   connect(cbx_3, &rt::CheckBox::clicked, this, &w_zx_3fs::cbx_3_clicked);
   connect(cbx_14, &rt::CheckBox::clicked, this, &w_zx_3fs::cbx_14_clicked);
-  // After the core's own store under the opening key.
-  connect(em_1, &rt::EditMask::loseFocus, this, &w_zx_3fs::storePrizeOfType);
 }
 
 void w_zx_3fs::prizeTypeClicked(rt::CheckBox* box, rt::CheckBox* other, const QString& key) {
@@ -170,7 +171,7 @@ void w_zx_3fs::cbx_3_clicked() { prizeTypeClicked(cbx_3, cbx_14, QStringLiteral(
 
 void w_zx_3fs::cbx_14_clicked() { prizeTypeClicked(cbx_14, cbx_3, QStringLiteral("jezx6")); }
 
-void w_zx_3fs::storePrizeOfType() {
+void w_zx_3fs::em_1_losefocus() {
   if (cbx_3->checked())
     rt::setProfileString(kPrizeFile, kPrizeSection, QStringLiteral("jezx3"), em_1->text());
   if (cbx_14->checked())

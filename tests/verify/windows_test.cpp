@@ -267,7 +267,7 @@ TEST_F(OutputWindowTest, ProductionAndCopy) {
   click(w->cb_1);  // a second click rebuilds
   EXPECT_EQ(w->dw_2->rowCount(), 2);
   click(w->cb_4);
-  EXPECT_EQ(clipboard->value, "01,02\n10,11\n");
+  EXPECT_EQ(clipboard->value, "01,02\r\n10,11\r\n");
   ASSERT_EQ(dialogs->boxes.size(), 2);
   EXPECT_EQ(dialogs->boxes[1].title, "提示！");
   EXPECT_EQ(dialogs->boxes[1].text, "号码已成功复制！");

@@ -463,7 +463,7 @@ TEST_F(ZxFilterTest, CopyTheResultText) {
   const QString text = "01,02\r\n03,04\r\n";
   w->mle_1->setText(text);
   emit w->st_18->clicked();
-  EXPECT_EQ(clipboard->value, QString(text).replace("\r\n", "\n"));
+  EXPECT_EQ(clipboard->value, text);
   ASSERT_EQ(boxes->boxes.size(), 1);
   EXPECT_EQ(boxes->boxes[0].title + "|" + boxes->boxes[0].text, kFull + "号码复制成功。");
   EXPECT_EQ(w->focusWidget(), w->dw_10);

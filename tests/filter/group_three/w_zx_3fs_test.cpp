@@ -154,4 +154,101 @@ TEST_F(G3Test, VerificationSortsTheDrawnTriple) {
 
 TEST_F(G3Test, DataModesLeaveNoTransactionOpen) { expectDataModesLeaveTheDatabaseWritable(); }
 
+TEST_F(G3Test, StatisticsCountTheRowsOfTheNumberList) {
+  store(30);
+  ASSERT_EQ(rt::setProfileString("yu2.ini", "yuche", "jezx", "100"), 1);
+  w_zx_3fs* w = readyWindow();
+  addCondition(w, {{1}, "A", "", ">=", "0"});  // holds for every draw
+  gg_xz.ll_dw10 = 7;  // another window's last run
+  w->cb_13->click();
+  const int periods = w->dw_2->rowCount();
+  ASSERT_GT(periods, 0);
+  EXPECT_EQ(w->st_14->text(), "前二统计   注数165  数据A");
+  const rt::Grid& s = w->dw_15->grid();
+  ASSERT_GE(s.rowCount(), 6);
+  EXPECT_EQ(s.text(4, "ls_issue"), "总投入金额");
+  EXPECT_EQ(s.text(4, "ls_a1"), QString("%1 元").arg(qint64(periods) * 165 * 2));
+  EXPECT_EQ(s.text(5, "ls_a1"), QString("%1 元").arg(qint64(periods) * 100));
+
+  // An empty number list has no bets and no money rows.
+  w->cb_15->click();
+  w->cb_13->click();
+  EXPECT_EQ(w->st_14->text(), "前二统计   注数0  数据A");
+  EXPECT_EQ(w->dw_15->grid().text(4, "ls_issue"), "");
+}
+
+TEST_F(G3Test, ConfirmRefillsTheListWithTheFullTriplesOnEveryClick) {
+  store(12);
+  w_zx_3fs* w = readyWindow();
+  QFile base(path("base.txt"));
+  ASSERT_TRUE(base.open(QIODevice::WriteOnly));
+  base.write("01,02,03\r\n04,05,06\r\n");
+  base.close();
+  struct Case {
+    const char* what;
+    FilterWindowTest::Entry entry;
+  } cases[] = {
+      {"a notice only", {{}, "", "", "", ""}},
+      {"a row added", {{1}, "A", "", ">", "0"}},
+  };
+  for (const Case& c : cases) {
+    dialogs->chooseFile(path("base.txt"));
+    w->cb_10->click();
+    ASSERT_TRUE(w->dw_10->grid().column("ls_issue").contains("04,05,06")) << c.what;
+    w->mle_1->setText("01,02,03 ");
+    addCondition(w, c.entry);
+    EXPECT_EQ(w->dw_10->grid().column("ls_issue"), filter::group_three::allTriples()) << c.what;
+    EXPECT_EQ(w->mle_1->text(), "") << c.what;
+  }
+}
+
+TEST_F(G3Test, LeavingThePrizeFieldStoresOnlyUnderTheTickedType) {
+  store(12);
+  ASSERT_EQ(rt::setProfileString("yu2.ini", "yuche", "jezx", "9"), 1);
+  w_zx_3fs* w = readyWindow();
+  struct Case {
+    const char* what;
+    rt::CheckBox* box;  // the type ticked, none when null
+    QString jezx, jezx3, jezx6;
+  } cases[] = {
+      {"neither", nullptr, "9", "?", "?"},
+      {"组三", w->cbx_3, "9", "31", "?"},
+      {"组六", w->cbx_14, "9", "31", "31"},
+  };
+  for (const Case& c : cases) {
+    if (c.box) {
+      c.box->setChecked(true);
+      c.box == w->cbx_3 ? w->cbx_3_clicked() : w->cbx_14_clicked();
+    }
+    w->em_1->setText("31");
+    emit w->em_1->loseFocus();
+    EXPECT_EQ(rt::profileString("yu2.ini", "yuche", "jezx", "?"), c.jezx) << c.what;
+    EXPECT_EQ(rt::profileString("yu2.ini", "yuche", "jezx3", "?"), c.jezx3) << c.what;
+    EXPECT_EQ(rt::profileString("yu2.ini", "yuche", "jezx6", "?"), c.jezx6) << c.what;
+  }
+}
+
+TEST_F(G3Test, TwinRunWritesEachSurvivorOnALineStartingWithABlank) {
+  store(12);
+  w_zx_3fs* w = readyWindow();
+  QFile base(path("base.txt"));
+  ASSERT_TRUE(base.open(QIODevice::WriteOnly));
+  base.write(" 01,02,03\r\n01,02,05\r\n");
+  base.close();
+  addCondition(w, {{1}, "A", "", ">=", "0"});  // keeps every item
+  w->cb_15->click();
+  dialogs->chooseFile(path("base.txt"));
+  w->cb_10->click();
+  dialogs->boxes.clear();
+  w->cb_9_clicked();
+  EXPECT_EQ(boxTexts().value(0), kHint + "旗鱼过后的结果还有2注");
+  const QString text = "01,02,03\r\n 01,02,05\r\n ";
+  EXPECT_EQ(text.size(), 22);
+  EXPECT_EQ(w->dw_10->grid().column("ls_issue"), QStringList({"01,02,03", "01,02,05"}));
+  // The edit shows bare line feeds; the copy carries the run's own text.
+  EXPECT_EQ(w->mle_1->text(), QString(text).replace("\r\n", "\n"));
+  w->mle_1_getfocus();
+  EXPECT_EQ(clipboard->value, text);
+}
+
 }  // namespace
