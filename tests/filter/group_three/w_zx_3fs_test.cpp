@@ -17,6 +17,11 @@ QString flags(const rt::Grid& t, int r) {
   return s;
 }
 
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 QByteArray readAll(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -180,10 +185,7 @@ TEST_F(G3Test, StatisticsCountTheRowsOfTheNumberList) {
 TEST_F(G3Test, ConfirmRefillsTheListWithTheFullTriplesOnEveryClick) {
   store(12);
   w_zx_3fs* w = readyWindow();
-  QFile base(path("base.txt"));
-  ASSERT_TRUE(base.open(QIODevice::WriteOnly));
-  base.write("01,02,03\r\n04,05,06\r\n");
-  base.close();
+  ASSERT_TRUE(writeFile(path("base.txt"), "01,02,03\r\n04,05,06\r\n"));
   struct Case {
     const char* what;
     FilterWindowTest::Entry entry;
@@ -231,10 +233,7 @@ TEST_F(G3Test, LeavingThePrizeFieldStoresOnlyUnderTheTickedType) {
 TEST_F(G3Test, TwinRunWritesEachSurvivorOnALineStartingWithABlank) {
   store(12);
   w_zx_3fs* w = readyWindow();
-  QFile base(path("base.txt"));
-  ASSERT_TRUE(base.open(QIODevice::WriteOnly));
-  base.write(" 01,02,03\r\n01,02,05\r\n");
-  base.close();
+  ASSERT_TRUE(writeFile(path("base.txt"), " 01,02,03\r\n01,02,05\r\n"));
   addCondition(w, {{1}, "A", "", ">=", "0"});  // keeps every item
   w->cb_15->click();
   dialogs->chooseFile(path("base.txt"));
