@@ -54,7 +54,10 @@ long nativeCode(const QSqlError& e) {
 // The DBMS name that the connected driver reports (SQLGetInfo).
 QString dbmsName(const QSqlDatabase& db) {
   const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-  if (!h.isValid() || qstrcmp(h.typeName(), "SQLHANDLE") != 0) return QString();
+  // Qt's ODBC driver names the handle "SQLHANDLE" in older releases and
+  // hands it out as the void* it is in newer ones.
+  if (!h.isValid() || (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0))
+    return QString();
   SQLHANDLE hdbc = *static_cast<const SQLHANDLE*>(h.constData());
   if (!hdbc) return QString();
   SQLCHAR buf[256] = {0};
