@@ -65,6 +65,7 @@ TEST_F(TitledGridTest, EnlargeRestoreAndMinimise) {
     QWidget* client = frame->parentWidget();
     EXPECT_EQ(client, w.data());
     const QRect normal = frame->geometry();
+    const qsizetype depth = client->children().indexOf(frame);
     EXPECT_LT(normal.height(), client->height());
 
     // The maximise box: over the whole client area, in front of every control.
@@ -76,6 +77,8 @@ TEST_F(TitledGridTest, EnlargeRestoreAndMinimise) {
     frame->maximizeButton()->click();
     EXPECT_EQ(frame->state(), TitledFrame::State::Normal);
     EXPECT_EQ(frame->geometry(), normal);
+    // Back behind the controls the layout puts in front of it.
+    EXPECT_EQ(client->children().indexOf(frame), depth);
 
     // A double-click on the bar does the same.
     QWidget* bar = frame->titleBar();
