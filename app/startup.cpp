@@ -52,7 +52,7 @@ void registerDataSources(const QString& driver) {
     rt::writeUserDataSource(QString::fromLatin1(s.dsn), driver,
                             {{QStringLiteral("Description"), QStringLiteral("marlinapp draws")},
                              {QStringLiteral("Database"), file},
-                             {QStringLiteral("Timeout"), QStringLiteral("5000")}});
+                             {QStringLiteral("Timeout"), QString::number(rt::kSqliteBusyTimeoutMs)}});
   }
 }
 

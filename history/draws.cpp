@@ -76,6 +76,61 @@ int firstBadSixColumnLine(const QString& fileText, int startLine) {
   return 0;
 }
 
+namespace {
+
+// Sorts one checked draw into plan; false when it refuses the file.
+bool take(ImportPlan& plan, const draws::Checked& c, const StoredDraws& stored, int at) {
+  if (!c.ok()) {
+    plan.refusedAt = at;
+    return false;
+  }
+  const auto it = stored.constFind(c.draw.issue);
+  if (it == stored.constEnd()) {
+    plan.added << c.draw;
+    return true;
+  }
+  if (draws::storedForm(*it) == c.draw.numbers) return true;
+  plan.refusedAt = at;
+  return false;
+}
+
+}  // namespace
+
+ImportPlan planSixColumnImport(const QString& fileText, const StoredDraws& stored) {
+  ImportPlan plan;
+  const QList<QStringView> lines = importLines(fileText);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (lines[i].isEmpty()) continue;
+    const int at = int(i + 1);
+    const QString line = lines[i].toString();
+    if (!sixColumnLineFits(line)) {
+      plan.refusedAt = at;
+      break;
+    }
+    const QStringList f = line.split(u'\t');
+    if (!take(plan, draws::checkDraw(f[0], f.mid(1)), stored, at)) break;
+  }
+  if (plan.refusedAt > 0) plan.added.clear();
+  return plan;
+}
+
+ImportPlan planAppendingImport(const QList<draws::Draw>& entries, const StoredDraws& stored,
+                               const std::optional<QString>& last) {
+  ImportPlan plan;
+  for (qsizetype k = 0; k < entries.size(); ++k) {
+    // A line of this form must at least give an issue of digits and a number.
+    if (!twoColumnEntryFits(entries[k])) {
+      plan.refusedAt = int(k + 1);
+      break;
+    }
+    const draws::Checked c = draws::checkDraw(entries[k].issue, entries[k].numbers);
+    if (c.ok() && !stored.contains(c.draw.issue) && newerThan({c.draw}, last).isEmpty()) continue;
+    if (!take(plan, c, stored, int(k + 1))) break;
+  }
+  if (plan.refusedAt > 0) plan.added.clear();
+  return plan;
+}
+
 draws::Draw convertTwoColumn(const QString& issueField, const QString& drawField) {
   const QString issue = issueField.trimmed();
   const QString draw = drawField.trimmed();
@@ -148,20 +203,16 @@ QList<ScratchRow> parseDayPage(const QString& text) {
 std::optional<draws::Draw> fetchedDraw(const ScratchRow& row) {
   if (row.issue.size() != 11 || !allDigits(row.issue) || !row.numbers) return std::nullopt;
   const QString& text = *row.numbers;
-  static const QSet<QString> valid = [] {
-    QSet<QString> s;
-    for (int i = 1; i <= 11; ++i) s.insert(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
-    return s;
-  }();
-  draws::Draw d{row.issue, {}};
-  QSet<QString> seen;
+  // A page's draw has all five numbers, each as two digits.
+  QStringList numbers;
   for (int pos : {0, 3, 6, 9, 12}) {
     const QString n = text.mid(pos, 2);
-    if (!valid.contains(n) || seen.contains(n)) return std::nullopt;
-    seen.insert(n);
-    d.numbers << n;
+    if (n.size() != 2) return std::nullopt;
+    numbers << n;
   }
-  return d;
+  const draws::Checked c = draws::checkDraw(row.issue, numbers);
+  if (!c.ok() || c.draw.numbers.contains(QString()) || c.draw.numbers != numbers) return std::nullopt;
+  return c.draw;
 }
 
 }  // namespace history

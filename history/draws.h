@@ -1,6 +1,7 @@
 #pragma once
 // The draw table's grid objects and the rules that turn typed lines, draw
 // files and result pages into draw records, apart from any window.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,24 @@ bool sixColumnLineFits(const QString& line);
 // The first line from startLine on (1-based, blank lines skipped as the grid
 // import skips them) that does not fit; 0 when all fit.
 int firstBadSixColumnLine(const QString& fileText, int startLine);
+
+// What an import adds: the draws of a file that the table does not hold yet,
+// each passed by the draw check, in file order. A line whose issue is stored
+// with the same numbers is skipped; a line the check refuses, or whose issue
+// is stored with other numbers, refuses the whole file: refusedAt is then its
+// number (1-based: the k-th line of a six-column file, the k-th entry of a
+// two-column one). Repeats inside the file are left to the table's key.
+struct ImportPlan {
+  QList<draws::Draw> added;
+  int refusedAt = 0;
+};
+// stored: the numbers of every stored draw by its trimmed issue.
+using StoredDraws = QHash<QString, QStringList>;
+ImportPlan planSixColumnImport(const QString& fileText, const StoredDraws& stored);
+// entries: the converted entries of a two-column file; only entries newer
+// than last (see newerThan) are added.
+ImportPlan planAppendingImport(const QList<draws::Draw>& entries, const StoredDraws& stored,
+                               const std::optional<QString>& last);
 
 // Two-column draw files: "yyyymmdd-nnn<TAB>12345".
 draws::Draw convertTwoColumn(const QString& issueField, const QString& drawField);

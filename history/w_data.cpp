@@ -220,9 +220,20 @@ bool isWebAddress(const QUrl& url) {
          (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
-// Saves the new rows of an insert buffer and commits; on failure the
-// transaction is rolled back. True when the rows are stored.
-bool saveAndCommit(rt::Grid& buffer) { return draws::saveGrid(buffer, sqlca); }
+// A box after a failed statement carries the database's own words.
+QString withDatabaseText(const QString& text) {
+  const QString why = sqlca.SQLErrText.trimmed();
+  return why.isEmpty() ? text : text + QLatin1Char('\n') + why;
+}
+
+// The numbers of every listed draw by issue: what the table held at the
+// list's last read.
+history::StoredDraws listedDraws(const rt::Grid& list) {
+  history::StoredDraws out;
+  out.reserve(list.rowCount());
+  for (const draws::Draw& d : draws::readDraws(list)) out.insert(d.issue.trimmed(), d.numbers);
+  return out;
+}
 
 // A picker with nothing picked gives the empty text.
 QString picked(const rt::DropDownListBox* list) {
@@ -342,8 +353,9 @@ w_data::w_data(QWidget* parent) : rt::Window(parent) {
 // ---------------------------------------------------------------- window
 
 void w_data::open() {
+  rt::BusyCursor busy;
   dw_1->setTransaction(&sqlca);
-  dw_1->retrieve();
+  const bool read = dw_1->retrieve() >= 0;
 
   const QString game = marlinapp::game().trimmed();
   if (game == QLatin1String("1")) {
@@ -356,9 +368,20 @@ void w_data::open() {
 
   dw_1->scrollToRow(dw_1->rowCount());
   dw_1->setFocus();
-  st_11->setText(QString::number(dw_1->rowCount()));
+  // After a failed read the empty list is not the history: no count of 0.
+  st_11->setText(read ? QString::number(dw_1->rowCount()) : QString());
   // The add page is the first one shown: it proposes the next issue at once.
   if (dw_1->rowCount() > 0) sle_1->setText(history::nextIssue(dw_1->grid().text(dw_1->rowCount(), 1)));
+}
+
+bool w_data::reread() {
+  rt::BusyCursor busy;
+  return dw_1->retrieve() >= 0;
+}
+
+bool w_data::listed(const QString& issue) const {
+  return dw_1->grid().find([&issue](const rt::Grid& g, int r) { return g.text(r, 1).trimmed() == issue; },
+                           1, dw_1->rowCount()) > 0;
 }
 
 void w_data::dw_1_clicked(int row) {
@@ -424,22 +447,26 @@ void w_data::cb_1_clicked() {
   }
   if (issue.isEmpty()) return;
 
-  const int row = dw_1->insertRow(0);
-  dw_1->setItem(row, "ls_issue", issue);
-  for (int i = 0; i < 5; ++i) dw_1->setItem(row, i + 2, numbers[i]);
-  dw_1->scrollToRow(row);
-  dw_1->setFocus();
-
-  if (saveAndCommit(dw_1->grid())) {
-    dw_1->retrieve();
-    rt::messageBox(kTip, QStringLiteral("您已成功的添加了一条数据。"));
-    dw_1->scrollToRow(dw_1->rowCount());
-    cb_1->setEnabled(false);
+  const QString refused = QStringLiteral("数据添加出现错误，请重新核对后在试。");
+  const draws::Checked c = draws::checkDraw(issue, numbers);
+  if (!c.ok() || listed(c.draw.issue)) {
+    rt::messageBox(kTip, refused);
     return;
   }
-  rt::messageBox(kTip, QStringLiteral("数据添加出现错误，请重新核对后在试。"));
-  // The refused row must not ride along with the next save.
-  dw_1->deleteRow(row);
+  // The list holds only what the table holds: the draw goes to the table
+  // first, and the list is read again.
+  rt::BusyCursor busy;
+  if (!draws::insertDraws(sqlca, {c.draw})) {
+    rt::messageBox(kTip, withDatabaseText(refused));
+    reread();
+    return;
+  }
+  reread();
+  dw_1->scrollToRow(dw_1->rowCount());
+  dw_1->setFocus();
+  rt::messageBox(kTip, QStringLiteral("您已成功的添加了一条数据。"));
+  dw_1->scrollToRow(dw_1->rowCount());
+  cb_1->setEnabled(false);
 }
 
 // ---------------------------------------------------------------- modifying
@@ -457,19 +484,24 @@ void w_data::cb_2_clicked() {
     rt::messageBox(kTip, QStringLiteral("请先在左边的列表中选择要修改的数据。"));
     return;
   }
-  dw_1->setItem(row, "ls_issue", issue);
-  for (int i = 0; i < 5; ++i) dw_1->setItem(row, i + 2, numbers[i]);
   cb_2->setEnabled(false);
-
-  if (saveAndCommit(dw_1->grid())) {
-    chosen_ = issue;
-    marlinapp::runMainOpenHandler();
-    rt::messageBox(kTip, QStringLiteral("您已成功的修改了{") + issue + QStringLiteral("}这条数据。"));
+  const QString failed = QStringLiteral("数据修改失败，请重新修改。");
+  const draws::Checked c = draws::checkDraw(issue, numbers);
+  if (!c.ok() || (c.draw.issue != chosen_->trimmed() && listed(c.draw.issue))) {
+    rt::messageBox(kTip, failed);
     return;
   }
-  // The list shows what the table holds, not the refused values.
-  dw_1->retrieve();
-  rt::messageBox(kTip, QStringLiteral("数据修改失败，请重新修改。"));
+  rt::BusyCursor busy;
+  if (!draws::modifyDraw(sqlca, *chosen_, c.draw)) {
+    // The list shows what the table holds, not the refused values.
+    rt::messageBox(kTip, withDatabaseText(failed));
+    reread();
+    return;
+  }
+  chosen_ = c.draw.issue;
+  reread();
+  marlinapp::runMainOpenHandler();
+  rt::messageBox(kTip, QStringLiteral("您已成功的修改了{") + c.draw.issue + QStringLiteral("}这条数据。"));
 }
 
 // ---------------------------------------------------------------- import and export
@@ -499,31 +531,33 @@ void w_data::cb_3_clicked() {
     rt::messageBox(kError, kImportError);
     return;
   }
-  const int held = dw_1->rowCount();
   const std::optional<QString> text = readTextFile(fc.path);
   if (!text) {
     rt::messageBox(kError, kImportError);
     return;
   }
-  // A file is taken whole or not at all.
-  if (const int bad = history::firstBadSixColumnLine(*text, held + 1); bad > 0) {
-    rt::messageBox(kError, kImportError + QStringLiteral("（第%1行）").arg(bad));
+  rt::BusyCursor busy;
+  // The whole file is read: draws it repeats from the table are skipped, and
+  // a file is taken whole or not at all.
+  const history::ImportPlan plan = history::planSixColumnImport(*text, listedDraws(dw_1->grid()));
+  if (plan.refusedAt > 0) {
+    rt::messageBox(kError, kImportError + QStringLiteral("（第%1行）").arg(plan.refusedAt));
     return;
   }
-  const int n = dw_1->grid().importString(*text, held + 1);
-  if (n < 0) {
+  if (plan.added.isEmpty() && text->trimmed().isEmpty()) {
     rt::messageBox(kError, kImportError);
     return;
   }
-  if (!saveAndCommit(dw_1->grid())) {
-    dw_1->retrieve();
+  if (!draws::insertDraws(sqlca, plan.added)) {
+    rt::messageBox(kError, withDatabaseText(kSaveError));
+    reread();
     dw_1->scrollToRow(dw_1->rowCount());
-    rt::messageBox(kError, kSaveError);
     return;
   }
+  reread();
   dw_1->scrollToRow(dw_1->rowCount());
-  marlinapp::runMainOpenHandler();
-  rt::messageBox(kTip, QStringLiteral("您已成功导入了(%1) 条历史记录。").arg(n));
+  if (!plan.added.isEmpty()) marlinapp::runMainOpenHandler();
+  rt::messageBox(kTip, QStringLiteral("您已成功导入了(%1) 条历史记录。").arg(plan.added.size()));
 }
 
 // ---------------------------------------------------------------- appending import
@@ -551,37 +585,29 @@ void w_data::cb_16_clicked() {
   const int wanted = ddlb_6->text().trimmed().toInt(&ok);
   const int count = ok ? std::min(wanted, dw_4.rowCount()) : 0;
   QList<draws::Draw> entries;
-  for (int k = 1; k <= count; ++k) {
-    draws::Draw d = history::convertTwoColumn(dw_4.text(k, 1), dw_4.text(k, 2));
-    if (!history::twoColumnEntryFits(d)) {
+  for (int k = 1; k <= count; ++k) entries << history::convertTwoColumn(dw_4.text(k, 1), dw_4.text(k, 2));
+
+  rt::BusyCursor busy;
+  int stored = 0;
+  if (!entries.isEmpty()) {
+    const int n = dw_1->rowCount();
+    const history::ImportPlan plan = history::planAppendingImport(
+        entries, listedDraws(dw_1->grid()),
+        n > 0 ? std::optional<QString>(dw_1->grid().text(n, 1)) : std::nullopt);
+    if (const int k = plan.refusedAt; k > 0) {
       rt::messageBox(kError, kImportError + QStringLiteral("（第%1条：%2）")
                                                 .arg(k)
                                                 .arg(dw_4.text(k, 1) + ' ' + dw_4.text(k, 2)));
       return;
     }
-    entries << std::move(d);
-  }
-
-  int stored = 0;
-  if (!entries.isEmpty()) {
-    dw_3.reset();
-    const int n = dw_1->rowCount();
-    const QList<draws::Draw> fresh = history::newerThan(
-        entries, n > 0 ? std::optional<QString>(dw_1->grid().text(n, 1)) : std::nullopt);
-    for (const draws::Draw& d : fresh) {
-      const int row = dw_3.insertRow(0);
-      dw_3.setItem(row, "ls_issue", d.issue);
-      for (int i = 0; i < 5; ++i) dw_3.setItem(row, i + 2, d.numbers[i]);
-    }
-    if (dw_3.rowCount() > 0 && !saveAndCommit(dw_3)) {
-      dw_3.reset();
-      dw_1->retrieve();
-      rt::messageBox(kError, kSaveError);
+    if (!draws::insertDraws(sqlca, plan.added)) {
+      rt::messageBox(kError, withDatabaseText(kSaveError));
+      reread();
       return;
     }
-    stored = dw_3.rowCount();
+    stored = int(plan.added.size());
   }
-  dw_1->retrieve();
+  reread();
   rt::messageBox(kTip, QStringLiteral("您已成功导入了(%1) 条历史记录。").arg(stored));
 }
 
@@ -615,12 +641,13 @@ void w_data::deleteRelative(rt::CommandButton* button, draws::Relation rel) {
                      QStringLiteral("你确认要删除{") + issue + QStringLiteral("}这条数据吗？"),
                      rt::Icon::Question, rt::Buttons::YesNo, 1) != 1)
     return;
+  rt::BusyCursor busy;
   if (!draws::deleteRelative(sqlca, rel, issue)) {
-    rt::messageBox(kTip, QStringLiteral("数据删除失败，请重新核对后在试。"));
+    rt::messageBox(kTip, withDatabaseText(QStringLiteral("数据删除失败，请重新核对后在试。")));
     return;
   }
   rt::messageBox(kTip, QStringLiteral("您已成功的删除了这条数据。"));
-  dw_1->retrieve();
+  reread();
   dw_1->scrollToRow(dw_1->rowCount());
   button->setEnabled(false);
 }
@@ -629,11 +656,12 @@ void w_data::cb_5_clicked() {
   if (rt::messageBox(QStringLiteral("确认删除？"), QStringLiteral("您确认要删除所有历史数据吗？"),
                      rt::Icon::Question, rt::Buttons::YesNo, 1) != 1)
     return;
+  rt::BusyCursor busy;
   if (!draws::deleteAll(sqlca)) {
-    rt::messageBox(kTip, QStringLiteral("数据删除失败，请重新核对后在试。"));
+    rt::messageBox(kTip, withDatabaseText(QStringLiteral("数据删除失败，请重新核对后在试。")));
     return;
   }
-  dw_1->retrieve();
+  reread();
   marlinapp::runMainOpenHandler();
   rt::messageBox(kTip, QStringLiteral("您已成功删除了历史数据。"));
 }
@@ -718,14 +746,14 @@ void w_data::onlineUpdate(const QString& game) {
     for (int k = 0; k < 5; ++k) dw_3.setItem(row, k + 2, d->numbers[k]);
   }
   const int added = dw_3.rowCount();
-  const bool saved = added == 0 || saveAndCommit(dw_3);
+  const bool saved = draws::insertDraws(sqlca, draws::readDraws(dw_3));
 
   dw_3.reset();
-  dw_1->retrieve();
+  const bool read = reread();
   dw_1->scrollToRow(dw_1->rowCount());
-  st_11->setText(QString::number(dw_1->rowCount()));
+  st_11->setText(read ? QString::number(dw_1->rowCount()) : QString());
   if (!saved)
-    rt::messageBox(kTip, QStringLiteral("在线更新出错，没有更新任何数据，请稍后在试！"));
+    rt::messageBox(kTip, withDatabaseText(QStringLiteral("在线更新出错，没有更新任何数据，请稍后在试！")));
   else
     rt::messageBox(kTip, QStringLiteral("在线更新完成，共新增了(%1) 条开奖数据。").arg(added));
 }

@@ -110,6 +110,11 @@ class w_data : public rt::Window {
 
  private:
   void showChosenOnModifyPage();
+  // Reads the list again under the busy cursor; false when the read failed
+  // (the list then keeps what it showed).
+  bool reread();
+  // Whether the list holds a draw of the (trimmed) issue.
+  bool listed(const QString& issue) const;
   void deleteRelative(rt::CommandButton* button, draws::Relation rel);
   void fetchDayPage(const QString& game, rt::EditMask* dateField);
   void onlineUpdate(const QString& game);

@@ -1,5 +1,11 @@
 #include "resources/draw_table.h"
 
+#include <QDate>
+
+#include <algorithm>
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include "resources/draw_objects.h"
 #include "runtime/grid.h"
 #include "runtime/grid_db.h"
@@ -17,7 +23,59 @@ bool commitOrRollBack(rt::Transaction& tr, bool ok) {
   return false;
 }
 
+bool allDigits(QStringView s) {
+  for (QChar c : s)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+// A number as stored: "01".."11"; empty stays empty; nothing when refused.
+std::optional<QString> storedNumber(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return QStringLiteral("");
+  if (t.size() > 2 || !allDigits(t)) return std::nullopt;
+  const int v = t.toInt();
+  if (v < 1 || v > 11) return std::nullopt;
+  return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
+
+bool issueFits(const QString& issue) {
+  if (issue.size() != 11 || !allDigits(issue)) return false;
+  if (!QDate::fromString(issue.left(8), QStringLiteral("yyyyMMdd")).isValid()) return false;
+  return issue.mid(8) != QLatin1String("000");
+}
+
 }  // namespace
+
+Checked checkDraw(const QString& issue, const QStringList& numbers) {
+  Checked c;
+  c.draw.issue = issue.trimmed();
+  if (!issueFits(c.draw.issue)) {
+    c.refusal = Refusal::Issue;
+    return c;
+  }
+  QSet<QString> seen;
+  for (qsizetype k = 0; k < 5; ++k) {
+    const std::optional<QString> n = storedNumber(numbers.value(k));
+    if (!n) {
+      c.refusal = Refusal::Number;
+      return c;
+    }
+    if (!n->isEmpty() && seen.contains(*n)) {
+      c.refusal = Refusal::Repeated;
+      return c;
+    }
+    seen.insert(*n);
+    c.draw.numbers << *n;
+  }
+  return c;
+}
+
+QStringList storedForm(const QStringList& numbers) {
+  QStringList out;
+  for (qsizetype k = 0; k < 5; ++k) out << storedNumber(numbers.value(k)).value_or(numbers.value(k));
+  return out;
+}
 
 QList<Draw> readDraws(const rt::Grid& g, Order order) {
   QList<Draw> out;
@@ -82,6 +140,70 @@ QStringList keyColumns() { return {QStringLiteral("ls_issue")}; }
 
 bool saveGrid(rt::Grid& grid, rt::Transaction& tr) {
   return commitOrRollBack(tr, rt::updateGrid(grid, tr, tableName(), keyColumns()) == 1);
+}
+
+bool insertDraws(rt::Transaction& tr, const QList<Draw>& draws) {
+  if (draws.isEmpty()) return true;
+  if (!tr.beginIfNeeded()) return false;
+  // The driver compiles a statement at every execute: many rows per
+  // statement make that cost rare. 100 rows bind 600 values, well below the
+  // database's limit.
+  constexpr qsizetype kRows = 100;
+  const auto statement = [](qsizetype rows) {
+    QString sql = QStringLiteral("INSERT INTO ls_datasj (ls_issue, ls_a1, ls_a2, ls_a3, ls_a4, ls_a5) VALUES ");
+    for (qsizetype r = 0; r < rows; ++r) sql += r == 0 ? QStringLiteral("(?,?,?,?,?,?)") : QStringLiteral(",(?,?,?,?,?,?)");
+    return sql;
+  };
+  bool ok = true;
+  {
+    QSqlQuery full(tr.database());
+    QSqlQuery rest(tr.database());
+    const qsizetype fullCount = draws.size() / kRows;
+    const qsizetype restCount = draws.size() % kRows;
+    ok = (fullCount == 0 || full.prepare(statement(kRows))) &&
+         (restCount == 0 || rest.prepare(statement(restCount)));
+    QSqlQuery* failed = ok ? nullptr : (fullCount > 0 ? &full : &rest);
+    for (qsizetype first = 0; ok && first < draws.size(); first += kRows) {
+      QSqlQuery& q = first / kRows < fullCount ? full : rest;
+      const qsizetype end = std::min(first + kRows, draws.size());
+      int at = 0;
+      for (qsizetype i = first; i < end; ++i) {
+        const Draw& d = draws[i];
+        q.bindValue(at++, d.issue);
+        for (qsizetype k = 0; k < 5; ++k) q.bindValue(at++, d.numbers.value(k));
+      }
+      if (!q.exec()) {
+        ok = false;
+        failed = &q;
+      }
+    }
+    if (!ok) {
+      const QSqlError e = failed->lastError();
+      tr.setError(-1, e.nativeErrorCode().toLong(),
+                  e.databaseText().isEmpty() ? e.text() : e.databaseText());
+    }
+  }
+  if (ok && tr.commit() == 0) {
+    tr.setOk(0, long(draws.size()));
+    return true;
+  }
+  // Keep the first failure's text: the rollback's would hide why.
+  const long code = tr.SQLDBCode;
+  const QString text = tr.SQLErrText;
+  tr.rollback();
+  tr.setError(-1, code, text);
+  return false;
+}
+
+bool modifyDraw(rt::Transaction& tr, const QString& stored, const Draw& d) {
+  QVariantList args{d.issue};
+  for (qsizetype k = 0; k < 5; ++k) args << d.numbers.value(k);
+  args << stored;
+  const int rc = tr.execute(
+      QStringLiteral("UPDATE ls_datasj SET ls_issue = ?, ls_a1 = ?, ls_a2 = ?, ls_a3 = ?, ls_a4 = ?, "
+                     "ls_a5 = ? WHERE ls_issue = ?"),
+      args);
+  return commitOrRollBack(tr, rc == 0 && tr.SQLNRows == 1);
 }
 
 bool deleteRelative(rt::Transaction& tr, Relation rel, const QString& issue) {

@@ -30,6 +30,31 @@ struct Draw {
 enum class Order { AsListed, Reversed };
 QList<Draw> readDraws(const rt::Grid& grid, Order order = Order::AsListed);
 
+// ---------------------------------------------------------------- the check
+
+// Why a draw may not enter the table.
+enum class Refusal {
+  None,
+  Issue,     // not 11 digits, no real date in the first eight, or draw number 000
+  Number,    // a number that is neither empty nor 1 to 11
+  Repeated,  // a number twice in the draw
+};
+
+// The one gate of every draw that enters the table: the issue is 11 digits
+// whose first eight are a real date (yyyymmdd) and whose draw number is not
+// 000; each number is empty or 1 to 11, and none comes twice. Issue and
+// numbers are trimmed, and numbers written as two digits ("9" as "09").
+struct Checked {
+  Draw draw;  // the draw as it is stored, when accepted
+  Refusal refusal = Refusal::None;
+  bool ok() const { return refusal == Refusal::None; }
+};
+Checked checkDraw(const QString& issue, const QStringList& numbers);
+
+// The numbers of a draw in the form the check stores them, for comparing a
+// line with a stored draw; a number the check would refuse stays as it is.
+QStringList storedForm(const QStringList& numbers);
+
 // ---------------------------------------------------------------- reads
 
 // A statement with its bound values.
@@ -62,6 +87,16 @@ QStringList keyColumns();
 
 // Saves the grid's changes (inserts, updates, deletes) into the table.
 bool saveGrid(rt::Grid& grid, rt::Transaction& tr);
+
+// Inserts draws (already checked) with one prepared statement of many rows,
+// all in one transaction: either every draw is stored and committed, or none
+// is (rolled back, and tr's SQLErrText tells why).
+bool insertDraws(rt::Transaction& tr, const QList<Draw>& draws);
+
+// Writes draw over the stored draw of issue stored (the issue may change).
+// Fails when no draw of that issue is stored, or the new issue is another
+// draw's.
+bool modifyDraw(rt::Transaction& tr, const QString& stored, const Draw& draw);
 
 // Deletes the draws whose issue is below, above or equal to issue.
 enum class Relation { Below, Above, Equal };

@@ -11,6 +11,11 @@ namespace rt {
 // exists (Debian registers a "SQLite" driver whose library is not shipped).
 bool odbcDriverInstalled(const QString& driver);
 
+// How long a statement on a SQLite data source waits for another process's
+// lock before it fails with the database's "locked" text: short, so that a
+// window is never frozen for long and the user sees why.
+inline constexpr int kSqliteBusyTimeoutMs = 2000;
+
 // Registers (or overwrites) the user data source dsn on driver with the given
 // attributes (e.g. {"Database", "/path/file.db"}). True on success.
 bool writeUserDataSource(const QString& dsn, const QString& driver,

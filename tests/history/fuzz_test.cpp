@@ -60,8 +60,8 @@ TEST_F(WDataTest, MalformedTwoColumnFilesStoreNothingAndSaySo) {
       {{"GB18030 text", "20140601-001\t12345\n" + gb("期号\t号码\n")}, kImportError},
       {{"UTF-8 text", "20140601-001\t12345\n" + QString("期号\t号码\n").toUtf8()}, kImportError},
       {{"binary", QByteArray("\x00\xff\t\x01\n\x80", 6)}, kImportError},
-      // Well formed but older than the newest stored draw: a clear zero.
-      {{"short old issue", "2014\t12345\n"}, "提示！|您已成功导入了(0) 条历史记录。"},
+      // Older than the newest stored draw, but no issue the table takes.
+      {{"short old issue", "2014\t12345\n"}, kImportError},
   };
   w_data* w = openOn(testenv::syntheticDraws(2, "20140506001"));
   w->ddlb_6->setText("100");

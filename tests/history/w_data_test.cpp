@@ -96,7 +96,7 @@ TEST_F(WDataTest, ModifyWorksOnTheChosenDrawByItsIssue) {
   EXPECT_EQ(w->sle_3->text(), draws[1].numbers[0]);
   // An add re-reads the list and moves rows; the modify still finds its draw.
   w->tab_1->setCurrentIndex(0);
-  w->sle_1->setText("20140506000");
+  w->sle_1->setText("20140505078");
   w->sle_15->setText("11 10 09 08 07");
   w->cb_1->click();
   shown();
@@ -105,8 +105,9 @@ TEST_F(WDataTest, ModifyWorksOnTheChosenDrawByItsIssue) {
   w->sle_9->clear();
   w->cb_2->click();
   EXPECT_EQ(shown(), QStringList{kTip + "|您已成功的修改了{20140506002}这条数据。"});
-  EXPECT_EQ(table()[2], "20140506002 5 " + draws[1].numbers.mid(1, 3).join(' ') + " ");
-  EXPECT_EQ(table()[0], "20140506000 11 10 09 08 07");
+  // Every number is stored as two digits.
+  EXPECT_EQ(table()[2], "20140506002 05 " + draws[1].numbers.mid(1, 3).join(' ') + " ");
+  EXPECT_EQ(table()[0], "20140505078 11 10 09 08 07");
   EXPECT_EQ(mainRuns, 1);
   EXPECT_FALSE(w->cb_2->isEnabled());
 
@@ -116,7 +117,7 @@ TEST_F(WDataTest, ModifyWorksOnTheChosenDrawByItsIssue) {
   w->sle_2->setText("20140506003");
   w->cb_2->click();
   EXPECT_EQ(shown(), QStringList{kTip + "|数据修改失败，请重新修改。"});
-  EXPECT_EQ(issues(w), QStringList({"20140506000", "20140506001", "20140506002", "20140506003",
+  EXPECT_EQ(issues(w), QStringList({"20140505078", "20140506001", "20140506002", "20140506003",
                                     "20140506004"}));
   EXPECT_EQ(mainRuns, 1);
 
@@ -202,10 +203,11 @@ TEST_F(WDataTest, ExportedFileImportsBackIntoTheSameTable) {
   EXPECT_TRUE(bytes.startsWith(draws[0].issue.toLatin1() + '\t' + draws[0].numbers[0].toLatin1() + '\t'));
   EXPECT_EQ(bytes.count("\r\n"), 300);
 
-  // Importing into the same list reads nothing.
+  // Importing into the same list skips every line: all are stored already.
   dialogs->chooseFile(file);
   w->cb_3->click();
-  EXPECT_EQ(shown(), QStringList{"错误！|数据导入出错，请检查要导入的数据是否符合条件。"});
+  EXPECT_EQ(shown(), QStringList{kTip + "|您已成功导入了(0) 条历史记录。"});
+  EXPECT_EQ(table(), before);
 
   w->rb_1->click();
   w->cb_5->click();
@@ -213,7 +215,10 @@ TEST_F(WDataTest, ExportedFileImportsBackIntoTheSameTable) {
   dialogs->chooseFile(file);
   w->cb_3->click();
   EXPECT_EQ(shown(), QStringList{kTip + "|您已成功导入了(300) 条历史记录。"});
-  EXPECT_EQ(table(), before);
+  // The draw stored with one-digit numbers comes back written as two digits.
+  QStringList padded = before;
+  padded[7] = draws[7].issue + " 01 02 03 04 05";
+  EXPECT_EQ(table(), padded);
   EXPECT_EQ(w->dw_1->rowCount(), 300);
   EXPECT_EQ(mainRuns, 2);  // the delete-all and the import
 }
@@ -228,12 +233,14 @@ TEST_F(WDataTest, ImportReadsOnlyLinesAfterTheListAndTakesAFileWholeOrNotAtAll) 
   EXPECT_EQ(shown(), QStringList{kTip + "|您已成功导入了(2) 条历史记录。"});
   EXPECT_EQ(table(), lines(draws));
 
-  // A read line whose issue is stored: nothing of the file is saved, the list is the table.
-  text += (draws[0].issue + '\t' + draws[0].numbers.join('\t') + "\r\n").toLatin1();
+  // A line whose issue is stored with other numbers: nothing of the file is
+  // saved, the box names the line, the list is the table.
+  ASSERT_NE(draws[0].numbers, QStringList({"11", "10", "09", "08", "07"}));
+  text += (draws[0].issue + "\t11\t10\t09\t08\t07\r\n").toLatin1();
   text += "20140506099\t01\t02\t03\t04\t05\r\n";
   dialogs->chooseFile(writeFile("dup.txt", text));
   w->cb_3->click();
-  EXPECT_EQ(shown(), QStringList{"错误！|数据保存失败，没有导入任何数据，请检查要导入的数据是否符合条件。"});
+  EXPECT_EQ(shown(), QStringList{"错误！|数据导入出错，请检查要导入的数据是否符合条件。（第6行）"});
   EXPECT_EQ(table(), lines(draws));
   EXPECT_EQ(w->dw_1->rowCount(), 5);
 
@@ -268,8 +275,8 @@ TEST_F(WDataTest, AppendingImportStoresNewerDrawsFromEachFileFromItsFirstLine) {
                                          "20140822-012\t 2 4 \r\n20140822-013\t11111\r\n"));
   w->cb_16->click();
   EXPECT_EQ(shown(), QStringList{kTip + "|您已成功导入了(2) 条历史记录。"});
-  EXPECT_EQ(table(), QStringList({"20140822010 01 02 03 04 05", "20140822011 6 7 8 9 1",
-                                  "20140822012 2  4  "}));
+  EXPECT_EQ(table(), QStringList({"20140822010 01 02 03 04 05", "20140822011 06 07 08 09 01",
+                                  "20140822012 02  04  "}));
 
   // A second file is read from its first line; a count above its lines takes what there is.
   w->ddlb_6->setText("100");
@@ -277,12 +284,16 @@ TEST_F(WDataTest, AppendingImportStoresNewerDrawsFromEachFileFromItsFirstLine) {
   w->cb_16->click();
   EXPECT_EQ(shown(), QStringList{kTip + "|您已成功导入了(2) 条历史记录。"});
   EXPECT_EQ(table().size(), 5);
-  EXPECT_EQ(table()[3], "20140822013 5 4 3 2 1");
+  EXPECT_EQ(table()[3], "20140822013 05 04 03 02 01");
 
   // Two entries with one issue: refused as a whole, nothing stored.
+  // The box carries the database's own words after its text.
   dialogs->chooseFile(writeFile("c.txt", "20140822-020\t12345\n20140822-020\t12345\n"));
   w->cb_16->click();
-  EXPECT_EQ(shown(), QStringList{"错误！|数据保存失败，没有导入任何数据，请检查要导入的数据是否符合条件。"});
+  const QStringList refused = shown();
+  ASSERT_EQ(refused.size(), 1);
+  EXPECT_TRUE(refused[0].startsWith("错误！|数据保存失败，没有导入任何数据，请检查要导入的数据是否符合条件。\n"));
+  EXPECT_TRUE(refused[0].contains("UNIQUE")) << refused[0];
   EXPECT_EQ(table().size(), 5);
 
   // A count that is no number converts nothing.
@@ -309,7 +320,7 @@ TEST_F(WDataTest, AppendingIntoAnEmptyTableTakesEveryConvertedLine) {
   w->cb_16->click();
   EXPECT_EQ(shown(), QStringList{kTip + "|您已成功导入了(100) 条历史记录。"});
   EXPECT_EQ(table().size(), 100);
-  EXPECT_EQ(table().last(), "20140822100 1 2 3 4 5");
+  EXPECT_EQ(table().last(), "20140822100 01 02 03 04 05");
 }
 
 }  // namespace

@@ -14,12 +14,13 @@
 
 namespace testenv {
 
-bool connectGameDatabase(const QString& game) {
+bool connectGameDatabase(const QString& game, int busyTimeoutMs) {
   const QString dsn = game == QLatin1String("2") ? QStringLiteral("Wqy11x5_2")
                                                  : QStringLiteral("Wqy11x5");
   QDir().mkpath(QStringLiteral("data"));
   const QString file = QDir::current().absoluteFilePath(QStringLiteral("data/") + dsn + ".db");
-  if (!rt::writeUserDataSource(dsn, QStringLiteral("SQLite3"), {{QStringLiteral("Database"), file}}))
+  if (!rt::writeUserDataSource(dsn, QStringLiteral("SQLite3"), {{QStringLiteral("Database"), file},
+                                   {QStringLiteral("Timeout"), QString::number(busyTimeoutMs)}}))
     return false;
   marlinapp::setGame(game);
   sqlca.disconnect();
@@ -30,6 +31,11 @@ bool connectGameDatabase(const QString& game) {
   for (const QString& stmt : resources::schemaStatements())
     if (sqlca.execute(stmt) == -1) return false;
   return sqlca.commit() == 0;
+}
+
+QString gameDatabaseFile(const QString& game) {
+  const QString dsn = game == QLatin1String("2") ? QStringLiteral("Wqy11x5_2") : QStringLiteral("Wqy11x5");
+  return QDir::current().absoluteFilePath(QStringLiteral("data/") + dsn + ".db");
 }
 
 QList<Draw> syntheticDraws(int n, const QString& firstIssue, std::uint32_t seed) {

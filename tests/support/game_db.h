@@ -14,7 +14,11 @@ namespace testenv {
 // Registers data source Wqy11x5 (game "1") or Wqy11x5_2 (game "2") on
 // data/<name>.db below the current folder, sets the process's game, connects
 // sqlca (auto-commit off) and creates the draw table. False on any failure.
-bool connectGameDatabase(const QString& game = QStringLiteral("1"));
+// busyTimeoutMs: how long a statement waits for another process's lock (the
+// program's own time-out unless a test wants a shorter wait).
+bool connectGameDatabase(const QString& game = QStringLiteral("1"), int busyTimeoutMs = 2000);
+// The path of the game's database file below the current folder.
+QString gameDatabaseFile(const QString& game = QStringLiteral("1"));
 
 // One draw row: issue and five numbers "01".."11".
 using Draw = draws::Draw;
