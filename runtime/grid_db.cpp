@@ -10,7 +10,10 @@
 #include <sqlext.h>
 #include <sqlucode.h>
 
+#include <langinfo.h>
+
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -150,24 +153,47 @@ void statementError(SQLHANDLE stmt, Transaction& tr) {
 // repeat in nearly every row: one shared copy each keeps the grid small.
 class ShortTexts {
  public:
-  ShortTexts() : table_(128 + 128 * 128) {}
-  // The text of `len` UTF-16 units at `p`.
-  QString text(const char16_t* p, qsizetype len) {
-    if (len == 1 && p[0] < 128) return cached(p[0], p, len);
-    if (len == 2 && p[0] < 128 && p[1] < 128) return cached(128 + p[0] * 128 + p[1], p, len);
-    if (len == 0) return empty_;
-    return QString::fromUtf16(p, len);
+  explicit ShortTexts(bool utf8) : utf8_(utf8), table_(128 + 128 * 128) {}
+  // The text of `bytes` bytes at `p`, UTF-8 or UTF-16 as bound.
+  QString text(const char* p, qsizetype bytes) {
+    const qsizetype units = utf8_ ? bytes : bytes / qsizetype(sizeof(char16_t));
+    if (units == 0) return empty_;
+    if (units <= 2) {
+      const unsigned u0 = unit(p, 0), u1 = units == 2 ? unit(p, 1) : 0;
+      if (u0 < 128 && u1 < 128) {
+        QString& s = table_[units == 1 ? u0 : 128 + u0 * 128 + u1];
+        if (s.isNull()) s = decode(p, units);
+        return s;
+      }
+    }
+    return decode(p, units);
   }
 
  private:
-  QString cached(size_t i, const char16_t* p, qsizetype len) {
-    QString& s = table_[i];
-    if (s.isNull()) s = QString::fromUtf16(p, len);
+  unsigned unit(const char* p, qsizetype i) const {
+    if (utf8_) return static_cast<unsigned char>(p[i]);
+    char16_t c;
+    std::memcpy(&c, p + i * qsizetype(sizeof c), sizeof c);
+    return c;
+  }
+  QString decode(const char* p, qsizetype units) const {
+    if (utf8_) return QString::fromUtf8(p, units);
+    QString s(units, Qt::Uninitialized);
+    std::memcpy(s.data(), p, size_t(units) * sizeof(char16_t));
     return s;
   }
+  bool utf8_;
   std::vector<QString> table_;
   const QString empty_ = QStringLiteral("");
 };
+
+// The drivers convert text for SQL_C_CHAR into the locale's character set;
+// the program runs in a UTF-8 one (rt::ensureUtf8Ctype), where narrow text
+// is the cheaper read. In any other locale text is read as UTF-16.
+bool narrowTextIsUtf8() {
+  const char* cs = nl_langinfo(CODESET);
+  return cs && (qstricmp(cs, "UTF-8") == 0 || qstricmp(cs, "UTF8") == 0);
+}
 
 // Reads the executed result with bound columns in row arrays on the
 // statement Qt's driver holds. Columns of text or whole-number types only;
@@ -184,8 +210,8 @@ Bulk fetchBulk(QSqlQuery& q, Transaction& tr, const std::vector<int>& target, in
 
   struct Col {
     bool integer = false;
-    SQLLEN chars = 0;  // UTF-16 units the buffer holds, terminator not counted
-    std::vector<char16_t> text;
+    SQLLEN units = 0;  // code units the buffer holds, terminator not counted
+    std::vector<char> text;
     std::vector<SQLBIGINT> ints;
     std::vector<SQLLEN> ind;
   };
@@ -194,6 +220,10 @@ Bulk fetchBulk(QSqlQuery& q, Transaction& tr, const std::vector<int>& target, in
   // not know the size of gets a generous buffer and is checked as it comes.
   constexpr SQLULEN kUnknownChars = 512;
   constexpr SQLULEN kMaxChars = 8192;
+  const bool utf8 = narrowTextIsUtf8();
+  // A character takes up to four UTF-8 bytes; the column size counts characters.
+  const SQLLEN perChar = utf8 ? 4 : 1;
+  const SQLLEN unitBytes = utf8 ? 1 : SQLLEN(sizeof(char16_t));
   size_t rowBytes = 0;
   for (int k = 0; k < n; ++k) {
     SQLSMALLINT type = 0, digits = 0, nullable = 0;
@@ -206,8 +236,8 @@ Bulk fetchBulk(QSqlQuery& q, Transaction& tr, const std::vector<int>& target, in
     switch (type) {
       case SQL_CHAR: case SQL_VARCHAR: case SQL_LONGVARCHAR:
       case SQL_WCHAR: case SQL_WVARCHAR: case SQL_WLONGVARCHAR:
-        c.chars = SQLLEN(size == 0 || size > kMaxChars ? kUnknownChars : size);
-        rowBytes += size_t(c.chars + 1) * sizeof(char16_t);
+        c.units = perChar * SQLLEN(size == 0 || size > kMaxChars ? kUnknownChars : size);
+        rowBytes += size_t((c.units + 1) * unitBytes);
         break;
       case SQL_TINYINT: case SQL_SMALLINT: case SQL_INTEGER: case SQL_BIGINT:
         c.integer = true;
@@ -254,14 +284,14 @@ Bulk fetchBulk(QSqlQuery& q, Transaction& tr, const std::vector<int>& target, in
       c.ints.assign(arrayRows, 0);
       rc = SQLBindCol(stmt, SQLUSMALLINT(k + 1), SQL_C_SBIGINT, c.ints.data(), 0, c.ind.data());
     } else {
-      c.text.assign(arrayRows * size_t(c.chars + 1), u'\0');
-      rc = SQLBindCol(stmt, SQLUSMALLINT(k + 1), SQL_C_WCHAR, c.text.data(),
-                      SQLLEN((c.chars + 1) * SQLLEN(sizeof(char16_t))), c.ind.data());
+      c.text.assign(arrayRows * size_t((c.units + 1) * unitBytes), '\0');
+      rc = SQLBindCol(stmt, SQLUSMALLINT(k + 1), utf8 ? SQL_C_CHAR : SQL_C_WCHAR, c.text.data(),
+                      (c.units + 1) * unitBytes, c.ind.data());
     }
     if (!SQL_SUCCEEDED(rc)) return Bulk::Unsuitable;
   }
 
-  ShortTexts shortTexts;
+  ShortTexts shortTexts(utf8);
   for (;;) {
     fetched = 0;
     const SQLRETURN rc = SQLFetch(stmt);
@@ -289,10 +319,9 @@ Bulk fetchBulk(QSqlQuery& q, Transaction& tr, const std::vector<int>& target, in
         }
         // A value cut to its buffer (or of a length the driver cannot tell)
         // is never taken: the whole result is read again row by row.
-        if (len == SQL_NO_TOTAL || len < 0 || len / SQLLEN(sizeof(char16_t)) > c.chars)
-          return Bulk::Unsuitable;
-        const char16_t* p = c.text.data() + i * size_t(c.chars + 1);
-        cells[size_t(t)] = shortTexts.text(p, len / SQLLEN(sizeof(char16_t)));
+        if (len == SQL_NO_TOTAL || len < 0 || len / unitBytes > c.units) return Bulk::Unsuitable;
+        const char* p = c.text.data() + i * size_t((c.units + 1) * unitBytes);
+        cells[size_t(t)] = shortTexts.text(p, len);
       }
       rows.push_back(std::move(cells));
     }

@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include <clocale>
+#include <string>
+
 #include "runtime/grid.h"
 #include "runtime/grid_db.h"
 #include "runtime/grid_object.h"
@@ -172,24 +175,31 @@ TEST_F(GridDbTest, RetrieveKeepsEveryValueWhole) {
 
   rt::Grid g(QList<rt::Column>{{"k", rt::ColType::Text, "", 0}, {"v", rt::ColType::Text, "", 0},
                                {"n", rt::ColType::Number, "", 0}});
-  ASSERT_EQ(rt::retrieveGrid(g, tx, "SELECT k, v, n FROM t_wide ORDER BY k"), 1000)
-      << tx.SQLErrText.toStdString();
-  for (int i = 0; i < 1000; ++i) {
-    const QVariant want = value(i);
-    const rt::Cell v = g.item(i + 1, 2);
-    if (want.isNull()) {
-      EXPECT_FALSE(v.has_value()) << i;
-    } else {
-      ASSERT_TRUE(v.has_value()) << i;
-      EXPECT_EQ(*v, want.toString()) << i;
+  // Text is read narrow in the program's UTF-8 locale and wide in any other.
+  for (const char* locale : {"C.UTF-8", "C"}) {
+    SCOPED_TRACE(locale);
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, locale);
+    const int read = rt::retrieveGrid(g, tx, "SELECT k, v, n FROM t_wide ORDER BY k");
+    std::setlocale(LC_CTYPE, before.c_str());
+    ASSERT_EQ(read, 1000) << tx.SQLErrText.toStdString();
+    for (int i = 0; i < 1000; ++i) {
+      const QVariant want = value(i);
+      const rt::Cell v = g.item(i + 1, 2);
+      if (want.isNull()) {
+        EXPECT_FALSE(v.has_value()) << i;
+      } else {
+        ASSERT_TRUE(v.has_value()) << i;
+        EXPECT_EQ(*v, want.toString()) << i;
+      }
+      const rt::Cell n = g.item(i + 1, 3);
+      if (i % 5 == 0)
+        EXPECT_FALSE(n.has_value()) << i;
+      else
+        EXPECT_EQ(n, QString::number(qint64(i) * 1000003 - 7000000)) << i;
     }
-    const rt::Cell n = g.item(i + 1, 3);
-    if (i % 5 == 0)
-      EXPECT_FALSE(n.has_value()) << i;
-    else
-      EXPECT_EQ(n, QString::number(qint64(i) * 1000003 - 7000000)) << i;
+    EXPECT_EQ(g.text(701, 2), twenty);
   }
-  EXPECT_EQ(g.text(701, 2), twenty);
 
   // Without the long value the same read is equal apart from that row.
   ASSERT_EQ(tx.execute("UPDATE t_wide SET v = 'x' WHERE k = '00700'"), 0);
