@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <array>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -19,7 +20,12 @@ const char* const kNumberColumns[5] = {"ls_a1", "ls_a2", "ls_a3", "ls_a4", "ls_a
 
 bool commitOrRollBack(rt::Transaction& tr, bool ok) {
   if (ok && tr.commit() == 0) return true;
+  // The failure's own text is what the user is told: the rollback must not
+  // replace it.
+  const long code = tr.SQLDBCode;
+  const QString text = tr.SQLErrText;
   tr.rollback();
+  tr.setError(-1, code, text);
   return false;
 }
 
@@ -31,18 +37,31 @@ bool allDigits(QStringView s) {
 
 // A number as stored: "01".."11"; empty stays empty; nothing when refused.
 std::optional<QString> storedNumber(const QString& text) {
-  const QString t = text.trimmed();
+  static const std::array<QString, 12> kStored = [] {
+    std::array<QString, 12> t;
+    for (int v = 1; v <= 11; ++v) t[size_t(v)] = QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    return t;
+  }();
+  const QStringView t = QStringView(text).trimmed();
   if (t.isEmpty()) return QStringLiteral("");
   if (t.size() > 2 || !allDigits(t)) return std::nullopt;
-  const int v = t.toInt();
+  const int v = t.size() == 1 ? t[0].unicode() - u'0' : (t[0].unicode() - u'0') * 10 + (t[1].unicode() - u'0');
   if (v < 1 || v > 11) return std::nullopt;
-  return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+  return kStored[size_t(v)];
+}
+
+int digitsValue(QStringView s) {
+  int v = 0;
+  for (QChar c : s) v = v * 10 + (c.unicode() - u'0');
+  return v;
 }
 
 bool issueFits(const QString& issue) {
   if (issue.size() != 11 || !allDigits(issue)) return false;
-  if (!QDate::fromString(issue.left(8), QStringLiteral("yyyyMMdd")).isValid()) return false;
-  return issue.mid(8) != QLatin1String("000");
+  const QStringView i(issue);
+  if (!QDate(digitsValue(i.mid(0, 4)), digitsValue(i.mid(4, 2)), digitsValue(i.mid(6, 2))).isValid())
+    return false;
+  return i.mid(8) != u"000";
 }
 
 }  // namespace
@@ -54,18 +73,17 @@ Checked checkDraw(const QString& issue, const QStringList& numbers) {
     c.refusal = Refusal::Issue;
     return c;
   }
-  QSet<QString> seen;
+  c.draw.numbers.reserve(5);
   for (qsizetype k = 0; k < 5; ++k) {
     const std::optional<QString> n = storedNumber(numbers.value(k));
     if (!n) {
       c.refusal = Refusal::Number;
       return c;
     }
-    if (!n->isEmpty() && seen.contains(*n)) {
+    if (!n->isEmpty() && c.draw.numbers.contains(*n)) {
       c.refusal = Refusal::Repeated;
       return c;
     }
-    seen.insert(*n);
     c.draw.numbers << *n;
   }
   return c;
@@ -183,16 +201,9 @@ bool insertDraws(rt::Transaction& tr, const QList<Draw>& draws) {
                   e.databaseText().isEmpty() ? e.text() : e.databaseText());
     }
   }
-  if (ok && tr.commit() == 0) {
-    tr.setOk(0, long(draws.size()));
-    return true;
-  }
-  // Keep the first failure's text: the rollback's would hide why.
-  const long code = tr.SQLDBCode;
-  const QString text = tr.SQLErrText;
-  tr.rollback();
-  tr.setError(-1, code, text);
-  return false;
+  if (!commitOrRollBack(tr, ok)) return false;
+  tr.setOk(0, long(draws.size()));
+  return true;
 }
 
 bool modifyDraw(rt::Transaction& tr, const QString& stored, const Draw& d) {

@@ -1,0 +1,135 @@
+// Speed of the six-column import the user waits for: a draw file read,
+// checked line by line against the (empty) table and stored, committed, in
+// a real SQLite file through unixODBC. The row-by-row save of a grid that
+// the import used before is kept beside it for comparison.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <array>
+#include <cstdlib>
+#include <random>
+
+#include "history/draws.h"
+#include "resources/draw_objects.h"
+#include "resources/draw_table.h"
+#include "resources/resources.h"
+#include "runtime/grid.h"
+#include "runtime/grid_db.h"
+#include "runtime/odbc_setup.h"
+#include "runtime/transaction.h"
+
+namespace {
+
+QTemporaryDir* g_dir = nullptr;
+
+// The text of a six-column file of n draws, one a day's draw after another.
+QString drawFile(int n) {
+  std::mt19937 rng(20140506);
+  std::array<int, 11> balls{};
+  for (int i = 0; i < 11; ++i) balls[size_t(i)] = i + 1;
+  QString text;
+  QDate day(2000, 1, 1);
+  int no = 1;
+  for (int d = 0; d < n; ++d) {
+    std::shuffle(balls.begin(), balls.end(), rng);
+    text += day.toString(QStringLiteral("yyyyMMdd")) + QString::number(no).rightJustified(3, u'0');
+    for (int k = 0; k < 5; ++k) text += u'\t' + QString::number(balls[size_t(k)]).rightJustified(2, u'0');
+    text += QStringLiteral("\r\n");
+    if (++no > 78) {
+      no = 1;
+      day = day.addDays(1);
+    }
+  }
+  return text;
+}
+
+rt::Transaction& database() {
+  static rt::Transaction* tr = [] {
+    const QString dsn = QStringLiteral("BenchImport");
+    if (!rt::writeUserDataSource(dsn, QStringLiteral("SQLite3"),
+                                 {{QStringLiteral("Database"), g_dir->filePath(dsn + ".db")}}))
+      std::abort();
+    auto* t = new rt::Transaction;
+    t->DBParm = QStringLiteral("ConnectString='DSN=") + dsn + QStringLiteral(";UID=admin;PWD=x'");
+    if (t->connect() != 0) std::abort();
+    for (const QString& stmt : resources::schemaStatements())
+      if (t->execute(stmt) == -1) std::abort();
+    if (t->commit() != 0) std::abort();
+    return t;
+  }();
+  return *tr;
+}
+
+void emptyTable(rt::Transaction& tr) {
+  if (!draws::deleteAll(tr)) std::abort();
+}
+
+void importDraws(benchmark::State& state, int n) {
+  rt::Transaction& tr = database();
+  const QString path = g_dir->filePath(QStringLiteral("draws%1.txt").arg(n));
+  {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(drawFile(n).toLatin1()) < 0) std::abort();
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    emptyTable(tr);
+    state.ResumeTiming();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) std::abort();
+    const QString text = QString::fromLatin1(f.readAll());
+    const history::ImportPlan plan = history::planSixColumnImport(text, {});
+    if (plan.refusedAt != 0 || plan.added.size() != n || !draws::insertDraws(tr, plan.added)) {
+      state.SkipWithError("import failed");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_ImportDraws_15000(benchmark::State& state) { importDraws(state, 15000); }
+BENCHMARK(BM_ImportDraws_15000)->Unit(benchmark::kMillisecond);
+
+void BM_ImportDraws_100000(benchmark::State& state) { importDraws(state, 100000); }
+BENCHMARK(BM_ImportDraws_100000)->Unit(benchmark::kMillisecond);
+
+// The earlier import: the file's rows appended to the draw grid, which saves
+// them with one single-row INSERT each.
+void BM_ImportDrawsRowByRow_15000(benchmark::State& state) {
+  rt::Transaction& tr = database();
+  const QString text = drawFile(15000);
+  for (auto _ : state) {
+    state.PauseTiming();
+    emptyTable(tr);
+    rt::Grid grid;
+    grid.setObject(draws::dw_datasj7());
+    state.ResumeTiming();
+    if (grid.importString(text, 1) != 15000 || !draws::saveGrid(grid, tr)) {
+      state.SkipWithError("import failed");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 15000);
+}
+BENCHMARK(BM_ImportDrawsRowByRow_15000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QCoreApplication app(argc, argv);
+  QTemporaryDir dir;
+  g_dir = &dir;
+  // The data sources live in the temporary folder, never in the real home.
+  qputenv("ODBCINI", dir.filePath(QStringLiteral("odbc.ini")).toLocal8Bit());
+  rt::ensureUtf8Ctype();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
