@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "runtime/controls.h"
 #include "runtime/datawindow.h"
 #include "runtime/fonts.h"
 #include "runtime/titled_frame.h"
@@ -30,6 +31,10 @@ const Titled kTitled[] = {
     {"w_zx_3", "dw_11", false},  {"w_zx_3", "dw_12", true},    {"w_zx_3", "dw_13", true},
     {"w_zx_3fs", "dw_8", false}, {"w_zx_3fs", "dw_11", false}, {"w_zx_3fs", "dw_12", true},
     {"w_zx_3fs", "dw_13", true}, {"w_qyhsfx", "dw_5", false},
+    // The sum window, once it is part of the program (its first page's
+    // formula grid dw_14 enlarges over that page).
+    {"w_zx_hz27", "dw_8", false}, {"w_zx_hz27", "dw_11", false}, {"w_zx_hz27", "dw_12", true},
+    {"w_zx_hz27", "dw_13", true}, {"w_zx_hz27", "dw_14", false},
 };
 
 class TitledGridTest : public testenv::WindowTest {
@@ -54,6 +59,7 @@ TEST_F(TitledGridTest, EnlargeRestoreAndMinimise) {
   for (const Titled& t : kTitled) {
     SCOPED_TRACE(std::string(t.window) + "/" + t.grid);
     QPointer<QWidget> w = make(QString::fromLatin1(t.window));
+    if (!w && QLatin1String(t.window) == QLatin1String("w_zx_hz27")) continue;  // not built yet
     ASSERT_TRUE(w);
     w->show();
     auto* grid = w->findChild<rt::DataWindow*>(QString::fromLatin1(t.grid));
@@ -63,7 +69,13 @@ TEST_F(TitledGridTest, EnlargeRestoreAndMinimise) {
     ASSERT_NE(frame->maximizeButton(), nullptr);
     EXPECT_EQ(frame->minimizeButton() != nullptr, t.minimizeBox);
     QWidget* client = frame->parentWidget();
-    EXPECT_EQ(client, w.data());
+    // The sum window's formula grid lies on a tab page and enlarges over
+    // it; every other titled grid over the window's client area.
+    if (QLatin1String(t.grid) == QLatin1String("dw_14"))
+      EXPECT_NE(qobject_cast<rt::TabPage*>(client), nullptr);
+    else
+      EXPECT_EQ(client, w.data());
+    frame->show();  // a hidden titled grid is measured as when it is shown
     const QRect normal = frame->geometry();
     const qsizetype depth = client->children().indexOf(frame);
     EXPECT_LT(normal.height(), client->height());
