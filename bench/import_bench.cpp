@@ -98,6 +98,18 @@ BENCHMARK(BM_ImportDraws_15000)->Unit(benchmark::kMillisecond);
 void BM_ImportDraws_100000(benchmark::State& state) { importDraws(state, 100000); }
 BENCHMARK(BM_ImportDraws_100000)->Unit(benchmark::kMillisecond);
 
+// The file read and checked line by line, nothing stored: the part of the
+// import that is not the database's.
+void BM_PlanSixColumnImport_15000(benchmark::State& state) {
+  const QString text = drawFile(15000);
+  for (auto _ : state) {
+    const history::ImportPlan plan = history::planSixColumnImport(text, {});
+    benchmark::DoNotOptimize(plan.added.size());
+  }
+  state.SetItemsProcessed(state.iterations() * 15000);
+}
+BENCHMARK(BM_PlanSixColumnImport_15000)->Unit(benchmark::kMillisecond);
+
 // The earlier import: the file's rows appended to the draw grid, which saves
 // them with one single-row INSERT each.
 void BM_ImportDrawsRowByRow_15000(benchmark::State& state) {
