@@ -54,8 +54,7 @@ struct EditorInput {
   QString digit;                    // ddlb_4 text
   QString typedDigits;              // sle_1 text (read for "=")
   bool typedEquals = true;          // false: "=" takes `digit` too
-  QString frontText = QStringLiteral("前二");  // the window's position texts
-  QString backText = QStringLiteral("后二");
+  QString frontText, backText;       // the window's position texts
 };
 
 // Why the editor refuses a condition, in the order it checks.

@@ -87,8 +87,7 @@ qint64 prizePerHit(const QString& text);
 
 // The heading line above the statistics ("前二统计   注数45  数据A").
 QString statisticsHeading(bool front, bool back, qint64 bets, const QString& dataMode,
-                          const QString& frontLabel = QStringLiteral("前二统计"),
-                          const QString& backLabel = QStringLiteral("后二统计"));
+                          const QString& frontLabel, const QString& backLabel);
 
 // Replaces the rows of the statistics grid (dw_yz222 columns).
 void writeStatistics(rt::Grid& dw_15, const QList<StatRow>& rows);

@@ -118,6 +118,8 @@ TEST(ConditionEditor, ComposesRowsAndRefusesInOrder) {
   auto input = [](std::array<bool, 5> groups, const char* letter, const char* group,
                   const char* cmp, const char* digit, const char* typed) {
     EditorInput in;
+    in.frontText = "前二";  // the direct-two window's position texts
+    in.backText = "后二";
     in.front = true;
     in.groups = groups;
     in.letter = letter;

@@ -235,9 +235,9 @@ TEST(Statistics, PrizeHeadingAndGrid) {
                 {"99999999999999999999999", 0}};
   for (const auto& p : prizes) EXPECT_EQ(prizePerHit(p.text), p.value) << p.text;
 
-  EXPECT_EQ(statisticsHeading(true, false, 45, "数据A"), "前二统计   注数45  数据A");
-  EXPECT_EQ(statisticsHeading(false, true, 0, ""), "后二统计   注数0  ");
-  EXPECT_EQ(statisticsHeading(false, false, 3, "数据B"), "   注数3  数据B");
+  EXPECT_EQ(statisticsHeading(true, false, 45, "数据A", "前二统计", "后二统计"), "前二统计   注数45  数据A");
+  EXPECT_EQ(statisticsHeading(false, true, 0, "", "前二统计", "后二统计"), "后二统计   注数0  ");
+  EXPECT_EQ(statisticsHeading(false, false, 3, "数据B", "前二统计", "后二统计"), "   注数3  数据B");
 
   rt::Grid dw_15(dw_yz222().columns);
   dw_15.insertRow(0);
