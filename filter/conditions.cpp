@@ -1,8 +1,8 @@
 #include "filter/conditions.h"
 
-#include <QStringDecoder>
 
 #include "filter/grid_objects.h"
+#include "runtime/textfile.h"
 
 namespace filter {
 
@@ -116,17 +116,9 @@ QString conditionFileText(const QList<Condition>& rows) {
   return out;
 }
 
-QString decodeText(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString text = utf8.decode(bytes);
-  if (!utf8.hasError()) return text;
-  QStringDecoder gb("GB18030");
-  return gb.isValid() ? gb.decode(bytes) : text;
-}
-
 QList<Condition> parseConditionFile(const QByteArray& bytes) {
   rt::Grid g(dw_sstj().columns);
-  if (g.importString(decodeText(bytes), 1) <= 0) return {};
+  if (g.importString(rt::decodeText(bytes), 1) <= 0) return {};
   return conditionsFromGrid(g);
 }
 

@@ -83,10 +83,6 @@ QString conditionFileText(const QList<Condition>& rows);
 // without value, extra fields dropped. Empty when the file holds no row.
 QList<Condition> parseConditionFile(const QByteArray& bytes);
 
-// The text of a file: UTF-8 (a byte-order mark dropped), or GB18030 when the
-// bytes are not valid UTF-8.
-QString decodeText(const QByteArray& bytes);
-
 // The notice after a text import into a list, from the import's result (rows
 // added, or negative on failure).
 Notice importNotice(int result);

@@ -4,6 +4,7 @@
 
 #include "filter/flag_cache.h"
 #include "filter/grid_objects.h"
+#include "runtime/textfile.h"
 
 namespace filter {
 
@@ -50,7 +51,7 @@ FilterRun runFilter(const QStringList& baseSet, const QList<Condition>& conditio
 
 QStringList parseBaseSet(const QByteArray& bytes) {
   rt::Grid g(dw_hm().columns);
-  if (g.importString(decodeText(bytes), 1) <= 0) return {};
+  if (g.importString(rt::decodeText(bytes), 1) <= 0) return {};
   return g.column("ls_issue");
 }
 

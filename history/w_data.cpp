@@ -2,10 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QUrl>
 
 #include "history/draws.h"
@@ -16,6 +13,7 @@
 #include "runtime/fetch.h"
 #include "runtime/grid_db.h"
 #include "runtime/ini.h"
+#include "runtime/textfile.h"
 
 namespace {
 
@@ -202,16 +200,13 @@ const ControlSpec kLayout[] = {
      .parent = "tabpage_5"},
 };
 
-// A file's text: UTF-8, or GB18030 when the bytes are not valid UTF-8.
+// A file's text (see rt::decodeText).
 std::optional<QString> readTextFile(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
   const QByteArray bytes = f.readAll();
   if (f.error() != QFileDevice::NoError) return std::nullopt;
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString text = utf8.decode(bytes);
-  if (utf8.hasError()) text = QStringDecoder("GB18030").decode(bytes);
-  return text;
+  return rt::decodeText(bytes);
 }
 
 // Only web addresses go to the browser or the network.
@@ -328,7 +323,7 @@ w_data::w_data(QWidget* parent) : rt::Window(parent) {
       {ddlb_1, sle_10}, {ddlb_2, sle_11}, {ddlb_3, sle_12}, {ddlb_4, sle_13}, {ddlb_5, sle_14}};
   for (auto [list, edit] : pickers)
     connect(list, &rt::DropDownListBox::selectionChanged, this,
-            [this, list, edit](int) { ddlb_selectionchanged(list, edit); });
+            [this, list = list, edit = edit](int) { ddlb_selectionchanged(list, edit); });
   connect(dp_1, &rt::DatePicker::valueChanged, this, &w_data::dp_1_valuechanged);
   connect(dp_1, &rt::DatePicker::loseFocus, this, &w_data::dp_1_valuechanged);
   connect(cb_1, &rt::CommandButton::clicked, this, &w_data::cb_1_clicked);
@@ -687,22 +682,13 @@ void w_data::fetchDayPage(const QString& game, rt::EditMask* dateField) {
   const QUrl url(history::pageAddress(drawsHost(), game, day));
   if (!isWebAddress(url)) return;
   const rt::FetchResult r = rt::fetchUrl(url, kFetchTimeoutMs, this);
-  if (!r.ok) return;
+  if (!r.ok) return;  // also when the window is closing (closePending)
   const QString cut =
       history::pageCut(rt::decodePage(r.body, r.contentType), history::endMarker(game));
 
-  // The cut is kept in the page cache, whole, in the Chinese code page.
-  const QString folder = QDir::current().filePath(QStringLiteral("data/zxqh"));
-  QDir().mkpath(folder);
-  QSaveFile file(folder + '/' + gs_qh.trimmed() + QStringLiteral(".db"));
-  if (file.open(QIODevice::WriteOnly)) {
-    QStringEncoder gb("GB18030");
-    const QByteArray bytes = gb.encode(cut + QStringLiteral("\r\n"));
-    if (file.write(bytes) == bytes.size())
-      file.commit();
-    else
-      file.cancelWriting();
-  }
+  // The cut is kept in the page cache, whole; the update goes on from the
+  // page in memory when the cache cannot be written.
+  (void)rt::writePageCache(gs_qh.trimmed() + QStringLiteral(".db"), cut);
   fetchedCut_ = cut;
 }
 
@@ -715,6 +701,7 @@ void w_data::onlineUpdate(const QString& game) {
     cb_8_clicked();
   else
     cb_14_clicked();
+  if (closePending()) return;  // closed during the download: the window goes next
   if (!fetchedCut_) {
     rt::messageBox(kTip, QStringLiteral("开奖数据下载失败，没有更新任何数据，请检查网络后在试！"));
     return;

@@ -344,14 +344,12 @@ void w_zjsh::cb_2_clicked() {
     rt::messageBox(kTip, failed);
     return;
   }
-  // A statistics page is some tens of kilobytes; anything far larger is
-  // no such page.
-  constexpr qint64 kMaxPageBytes = 4 * 1024 * 1024;
   rt::FetchResult r;
   {
     rt::BusyCursor busy;
-    r = rt::fetchUrl(url, 15000, this, kMaxPageBytes);
+    r = rt::fetchUrl(url, 15000, this);
   }
+  if (r.cancelled) return;  // the window is closing
   if (!r.ok) {
     rt::messageBox(kTip, failed);
     return;

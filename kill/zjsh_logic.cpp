@@ -2,12 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringConverter>
 
 #include "runtime/app_globals.h"
 #include "runtime/grid.h"
 #include "runtime/ini.h"
+#include "runtime/textfile.h"
 
 namespace zjsh {
 
@@ -57,20 +56,9 @@ QString cutPage(const QString& page) {
   return page.mid(p1, p2 - p1);
 }
 
-QString cacheFilePath() { return QDir::current().filePath(QStringLiteral("data/zxqh/zjsh.db")); }
+QString cacheFilePath() { return rt::pageCacheFolder() + QStringLiteral("/zjsh.db"); }
 
-bool writeCache(const QString& cut) {
-  const QString path = cacheFilePath();
-  if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = (cut + QStringLiteral("\r\n")).toUtf8();
-  if (f.write(bytes) != bytes.size()) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
-}
+bool writeCache(const QString& cut) { return rt::writePageCache(QStringLiteral("zjsh.db"), cut); }
 
 int drawNumberColumn(int position) {
   return position >= 1 && position <= 5 ? 58 + 28 * (position - 1) : 0;

@@ -12,6 +12,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "runtime/textfile.h"
+#include "runtime/window.h"
+
+#include <memory>
+
 namespace rt {
 namespace {
 
@@ -95,20 +100,25 @@ QString decodePage(const QByteArray& body, const QByteArray& contentType) {
     QString t = decodeAs(body, label, &known);
     if (known) return t;
   }
-  QByteArray data = body;
-  if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString t = utf8.decode(data);
-  if (!utf8.hasError()) return t;
-  return QStringDecoder("GB18030").decode(data);
+  return decodeText(body);
 }
 
 FetchResult fetchUrl(const QUrl& url, int timeoutMs, QWidget* blockInput, qint64 maxBytes) {
   FetchResult r;
-  if (!url.isValid() || url.scheme().isEmpty()) {
+  if (!url.isValid() || url.host().isEmpty()) {
     r.error = QStringLiteral("Invalid URL: %1").arg(url.toString());
     return r;
   }
+  // Only web pages: another scheme (file:, ftp:, data:) would read whatever
+  // a settings file points it at.
+  const QString scheme = url.scheme().toLower();
+  if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+    r.error = QStringLiteral("Not a web address: %1").arg(url.toString());
+    return r;
+  }
+  if (maxBytes <= 0) maxBytes = kMaxPageBytes;
+  if (timeoutMs <= 0) timeoutMs = 15000;
+
   QNetworkAccessManager nam;
   QNetworkRequest req(url);
   req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -116,51 +126,75 @@ FetchResult fetchUrl(const QUrl& url, int timeoutMs, QWidget* blockInput, qint64
   req.setMaximumRedirectsAllowed(10);
   req.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Mozilla/5.0 (marlinapp)"));
 
+  // The window of the waiting handler stays until the handler is back.
+  Window* waiter = blockInput ? qobject_cast<Window*>(blockInput->window()) : nullptr;
+  Window::NetworkWait wait(waiter);
   InputBlocker blocker(blockInput);
   QEventLoop loop;
   QTimer timer;
   timer.setSingleShot(true);
-  bool timedOut = false;
-  QNetworkReply* reply = nam.get(req);
-  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-    timedOut = true;
+  enum class End { None, TimedOut, TooLarge, Cancelled } end = End::None;
+  const auto stop = [&](End why) {
+    if (end != End::None) return;
+    end = why;
     loop.quit();
+  };
+  // Owned here; deleted before the manager that made it.
+  const std::unique_ptr<QNetworkReply> reply(nam.get(req));
+  // The manager reads no further ahead than this, so the limit below holds
+  // for what is in memory, however fast the server sends.
+  reply->setReadBufferSize(64 * 1024);
+  QByteArray body;
+  QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > maxBytes) stop(End::TooLarge);
   });
-  bool tooLarge = false;
-  if (maxBytes > 0)
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
-      if (received <= maxBytes || tooLarge) return;
-      tooLarge = true;
-      loop.quit();
-    });
-  timer.start(timeoutMs > 0 ? timeoutMs : 15000);
+  QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+    if (end != End::None) return;
+    body += reply->read(maxBytes + 1 - body.size());
+    if (body.size() > maxBytes) stop(End::TooLarge);
+  });
+  QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&timer, &QTimer::timeout, &loop, [&] { stop(End::TimedOut); });
+  if (waiter)
+    QObject::connect(waiter, &Window::closeRequestedWhileWaiting, &loop,
+                     [&] { stop(End::Cancelled); });
+  timer.start(timeoutMs);
   if (!reply->isFinished()) loop.exec();
   timer.stop();
+  if (end == End::None && !reply->isFinished()) end = End::Cancelled;  // the loop was ended from outside
 
-  if (tooLarge) {
-    reply->abort();
-    r.error = QStringLiteral("Reply larger than %1 bytes").arg(maxBytes);
-    delete reply;
-    return r;
+  switch (end) {
+    case End::TooLarge:
+      reply->abort();
+      r.error = QStringLiteral("Reply larger than %1 bytes").arg(maxBytes);
+      return r;
+    case End::TimedOut:
+      reply->abort();
+      r.error = QStringLiteral("Timed out after %1 ms").arg(timeoutMs);
+      return r;
+    case End::Cancelled:
+      reply->abort();
+      r.cancelled = true;
+      r.error = QStringLiteral("Cancelled: the window closed");
+      return r;
+    case End::None:
+      break;
   }
-
-  if (timedOut && !reply->isFinished()) {
-    reply->abort();
-    r.error = QStringLiteral("Timed out after %1 ms").arg(timeoutMs);
-    delete reply;
+  body += reply->read(maxBytes + 1 - body.size());
+  if (body.size() > maxBytes) {
+    r.error = QStringLiteral("Reply larger than %1 bytes").arg(maxBytes);
     return r;
   }
   r.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   r.contentType = reply->rawHeader("Content-Type");
-  r.body = reply->readAll();
+  r.body = std::move(body);
   if (reply->error() == QNetworkReply::NoError && (r.httpStatus == 0 || (r.httpStatus >= 200 && r.httpStatus < 300))) {
     r.ok = true;
   } else {
     r.error = reply->errorString();
     if (r.error.isEmpty()) r.error = QStringLiteral("HTTP status %1").arg(r.httpStatus);
   }
-  delete reply;
   return r;
 }
 

@@ -1,10 +1,10 @@
 #include "runtime/grid.h"
 
 #include "runtime/grid_object.h"
+#include "runtime/textfile.h"
 
 #include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
@@ -367,7 +367,7 @@ int Grid::sort() {
                 if (xn || yn)
                     cmp = yn - xn;
                 else
-                    cmp = QtPrivate::compareStrings(k->txt[a], k->txt[b], Qt::CaseSensitive);
+                    cmp = k->txt[a].compare(k->txt[b], Qt::CaseSensitive);
             }
             if (cmp != 0) return k->desc ? cmp > 0 : cmp < 0;
         }
@@ -536,14 +536,8 @@ int Grid::importText(const QString& path, int startLine) {
     if (!f.open(QIODevice::ReadOnly)) return -2;
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) return -2;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        QStringDecoder gb("GB18030");
-        if (!gb.isValid()) return -3;
-        text = gb.decode(bytes);
-    }
-    return importLines(text, startLine);
+    if (!canDecodeText(bytes)) return -3;
+    return importLines(decodeText(bytes), startLine);
 }
 
 // ---------------------------------------------------------------- export
@@ -572,18 +566,16 @@ QString Grid::toText(bool headings) const {
 }
 
 int Grid::saveAsText(const QString& path, bool headings) const {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return -1;
-    const QByteArray data = toText(headings).toUtf8();
-    if (f.write(data) != data.size()) {
-        f.cancelWriting();
-        return -1;
-    }
-    return f.commit() ? 1 : -1;
+    return writeFile(path, toText(headings).toUtf8()) ? 1 : -1;
 }
 
 int Grid::saveAsXlsx(const QString& path, bool headings) const {
-    const QByteArray file = QFile::encodeName(path);
+    // The workbook is built in a temporary file and then written over path in
+    // one step, so that a failure keeps the old file.
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) return -1;
+    const QString built = scratch.filePath(QStringLiteral("book.xlsx"));
+    const QByteArray file = QFile::encodeName(built);
     lxw_workbook* wb = workbook_new(file.constData());
     if (!wb) return -1;
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
@@ -612,11 +604,12 @@ int Grid::saveAsXlsx(const QString& path, bool headings) const {
         ++xr;
     }
     const lxw_error closed = workbook_close(wb);
-    if (!ok || closed != LXW_NO_ERROR) {
-        QFile::remove(path);
-        return -1;
-    }
-    return 1;
+    if (!ok || closed != LXW_NO_ERROR) return -1;
+    QFile book(built);
+    if (!book.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray bytes = book.readAll();
+    if (book.error() != QFileDevice::NoError) return -1;
+    return writeFile(path, bytes) ? 1 : -1;
 }
 
 }  // namespace rt

@@ -121,15 +121,20 @@ public:
     int firstVisibleRow() const { return firstVisible_; }
     void setFirstVisibleRow(int row);  // views report their scroll position; no signal
 
-    // Import of tab-separated text; rows appended. Returns rows added, or
-    // -1 no rows / bad start line, -2 file cannot be opened.
-    int importText(const QString& path, int startLine = 1);
-    int importString(const QString& text, int startLine = 1);
+    // Import of tab-separated text (one row a line, LF or CR LF); rows
+    // appended, all of them or none. Returns rows added, or
+    //   -1 no rows / bad start line,
+    //   -2 the file cannot be opened or read (importText),
+    //   -3 the file is neither UTF-8 nor readable as GB18030 (importText),
+    //   -4 a number column holds a value that is no number (nothing added).
+    [[nodiscard]] int importText(const QString& path, int startLine = 1);
+    [[nodiscard]] int importString(const QString& text, int startLine = 1);
 
-    // Export.
+    // Export, UTF-8 with CR LF. 1 when written, -1 when not (the file at
+    // path is then as it was before).
     QString toText(bool headings = false) const;
-    int saveAsText(const QString& path, bool headings = false) const;
-    int saveAsXlsx(const QString& path, bool headings = false) const;
+    [[nodiscard]] int saveAsText(const QString& path, bool headings = false) const;
+    [[nodiscard]] int saveAsXlsx(const QString& path, bool headings = false) const;
 
     // Coalesces every change inside its scope into one model reset.
     class BulkUpdate {
@@ -172,7 +177,7 @@ private:
     void beginReset();
     void endReset();
     void clampCurrent();
-    int importLines(const QString& text, int startLine);
+    [[nodiscard]] int importLines(const QString& text, int startLine);
 
     QList<Column> cols_;
     std::vector<Row> rows_;

@@ -3,39 +3,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringConverter>
-#include <QStringDecoder>
 #include <QStringList>
+
+#include "runtime/textfile.h"
 
 namespace rt {
 namespace {
 
 // A name without a folder is relative to the current directory, which is
 // what QFile does with a relative path already; only make it absolute so
-// QSaveFile's temporary file lands beside it.
+// the temporary file of a write lands beside it.
 QString resolve(const QString& file) { return QFileInfo(file).absoluteFilePath(); }
-
-QString decode(const QByteArray& bytes) {
-  QByteArray data = bytes;
-  if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(data);
-  if (!utf8.hasError()) return text;
-  QStringDecoder gb("GB18030");
-  if (gb.isValid()) return gb.decode(data);
-  return QString::fromLatin1(data);
-}
 
 bool readLines(const QString& path, QStringList& lines) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
-  const QString text = decode(f.readAll());
-  lines = text.split(QLatin1Char('\n'));
-  for (QString& l : lines)
-    if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
-  // A final line break leaves an empty last element that is no line.
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  lines = textLines(decodeText(f.readAll()));
   return true;
 }
 
@@ -165,14 +148,8 @@ int setProfileString(const QString& file, const QString& section, const QString&
     }
   }
 
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return -1;
   const QByteArray bytes = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-  if (out.write(bytes) != bytes.size()) {
-    out.cancelWriting();
-    return -1;
-  }
-  return out.commit() ? 1 : -1;
+  return writeFile(path, bytes) ? 1 : -1;
 }
 
 }  // namespace rt

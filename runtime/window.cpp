@@ -124,9 +124,34 @@ void Window::fadeOut(int ms) {
   hide();
 }
 
+Window::NetworkWait::NetworkWait(Window* w) : w_(w) {
+  if (w_) ++w_->networkWaits_;
+}
+
+Window::NetworkWait::~NetworkWait() {
+  if (!w_ || --w_->networkWaits_ > 0 || !w_->closePending_) return;
+  // The waiting handler is still on the stack. A deferred delete posted from
+  // here is carried out only when control is back in the event loop that
+  // called the handler (not in a nested one, such as a message box's), so
+  // the close rides on one.
+  auto* carrier = new QObject;
+  QObject::connect(carrier, &QObject::destroyed, w_.data(), [w = w_] {
+    if (w && !w->closing_) w->close();
+  });
+  carrier->deleteLater();
+}
+
 void Window::closeEvent(QCloseEvent* event) {
   if (closing_) {
     event->accept();
+    return;
+  }
+  if (networkWaits_ > 0) {
+    event->ignore();
+    if (!closePending_) {
+      closePending_ = true;
+      emit closeRequestedWhileWaiting();
+    }
     return;
   }
   closing_ = true;

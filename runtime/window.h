@@ -58,8 +58,28 @@ class Window : public QWidget {
   void fadeOut(int ms = 300);
   bool fadedOut() const { return faded_; }
 
+  // Held by a fetch for as long as a handler of this window waits on the
+  // network (nullptr: no window). A close asked for meanwhile (the user's
+  // close box, Alt+F4, code) does not destroy the window under the waiting
+  // handler: it ends the wait (closeRequestedWhileWaiting) and is carried
+  // out once control is back in the event loop the handler was called from.
+  class NetworkWait {
+   public:
+    explicit NetworkWait(Window* w);
+    ~NetworkWait();
+    NetworkWait(const NetworkWait&) = delete;
+    NetworkWait& operator=(const NetworkWait&) = delete;
+
+   private:
+    QPointer<Window> w_;
+  };
+  // A close was asked for while a handler waited: the handler should end
+  // without further messages; the window goes after it.
+  bool closePending() const { return closePending_; }
+
  signals:
   void closed();
+  void closeRequestedWhileWaiting();
 
  protected:
   // The window's close handler; the default fades the window out. Runs
@@ -72,6 +92,8 @@ class Window : public QWidget {
   bool opened_ = false;
   bool faded_ = false;
   bool closing_ = false;
+  bool closePending_ = false;
+  int networkWaits_ = 0;
   int result_ = 0;
 };
 

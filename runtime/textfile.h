@@ -1,0 +1,41 @@
+#pragma once
+// Reading and writing the program's text files.
+//
+// Every text the program reads from a file or a page without a charset label
+// goes through decodeText, so that all readers agree at the edges; every
+// file the program writes goes through writeFile, so that a full disk or a
+// size limit never leaves a half-written file in place of the old one.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace rt {
+
+// UTF-8 when the bytes start with the UTF-8 byte-order mark (the mark is
+// dropped; a broken sequence after it reads as U+FFFD) or are valid UTF-8
+// throughout; GB18030 otherwise, as older files were saved in the Chinese
+// ANSI code page. Empty bytes give an empty (not null) text. Line breaks are
+// left as they are.
+QString decodeText(const QByteArray& bytes);
+
+// False only when the bytes are not UTF-8 and this build has no GB18030
+// converter, so that decodeText could not read them as the file means them.
+bool canDecodeText(const QByteArray& bytes);
+
+// The lines of a text: split at LF, a CR before it dropped; a final line
+// break ends the last line instead of starting an empty one.
+QStringList textLines(const QString& text);
+
+// Replaces the file at path with bytes, or leaves it as it was: the bytes go
+// to a temporary file beside it, every write and the flush are checked, and
+// only then does it take the file's place. False when anything failed
+// (folder missing, disk full, file size limit, no permission).
+[[nodiscard]] bool writeFile(const QString& path, const QByteArray& bytes);
+
+// The page cache folder, data/zxqh below the current directory as it is now.
+QString pageCacheFolder();
+// Writes a page cut into the page cache as fileName (creating the folder
+// when missing): UTF-8, ended by CR LF. False when it could not be written.
+[[nodiscard]] bool writePageCache(const QString& fileName, const QString& cut);
+
+}  // namespace rt
