@@ -2,6 +2,7 @@
 
 #include "runtime/app_globals.h"
 #include "runtime/ini.h"
+#include "runtime/transaction.h"
 
 namespace marlinapp {
 
@@ -19,7 +20,9 @@ QString chatConnectString() {
   const QByteArray pwd = qgetenv("MARLINAPP_CHAT_PASSWORD");
   if (!pwd.isEmpty() && !cs.contains(QLatin1String("PWD="), Qt::CaseInsensitive)) {
     if (!cs.endsWith(';')) cs += ';';
-    cs += QStringLiteral("PWD=") + QString::fromUtf8(pwd);
+    // Braced, so that ';', '\'' or '}' in it neither end the value nor
+    // the DBParm's quoted connect string.
+    cs += QStringLiteral("PWD=") + rt::odbcBraced(QString::fromUtf8(pwd));
   }
   return cs;
 }

@@ -129,6 +129,19 @@ void writeVerification(rt::Grid& dw_11, QList<VerifyRow> rows) {
 
 // ---------------------------------------------------------------- statistics
 
+QString moneyText(Money v) {
+  const bool negative = v < 0;
+  // Digits of the magnitude, taken from the negative side so that the
+  // smallest value has one too.
+  QString digits;
+  Money n = negative ? v : -v;
+  do {
+    digits.prepend(QChar(u'0' + int(-(n % 10))));
+    n /= 10;
+  } while (n != 0);
+  return negative ? QLatin1Char('-') + digits : digits;
+}
+
 Statistics verificationStatistics(const QStringList& verdicts, qint64 bets, qint64 prizePerHit) {
   Statistics s;
   qint32 open = 0;
@@ -148,8 +161,8 @@ Statistics verificationStatistics(const QStringList& verdicts, qint64 bets, qint
     }
   }
   s.money = bets > 0;
-  s.stake = qint64(s.periods) * bets * 2;
-  s.prize = qint64(s.hits) * prizePerHit;
+  s.stake = Money(s.periods) * bets * 2;
+  s.prize = Money(s.hits) * prizePerHit;
   s.profit = s.prize - s.stake;
   return s;
 }
@@ -161,10 +174,10 @@ QList<StatRow> Statistics::rows() const {
   out.push_back({QStringLiteral("中出期数"), QString::number(hits) + qi});
   out.push_back({QStringLiteral("不中期数"), QString::number(misses) + qi});
   if (money) {
-    out.push_back({QStringLiteral("总投入金额"), QString::number(stake) + yuan});
+    out.push_back({QStringLiteral("总投入金额"), moneyText(stake) + yuan});
     if (prizeKnown) {
-      out.push_back({QStringLiteral("中奖金额"), QString::number(prize) + yuan});
-      out.push_back({QStringLiteral("赢余"), QString::number(profit) + yuan});
+      out.push_back({QStringLiteral("中奖金额"), moneyText(prize) + yuan});
+      out.push_back({QStringLiteral("赢余"), moneyText(profit) + yuan});
     } else {
       out.push_back({QStringLiteral("中奖金额"), std::nullopt});
       out.push_back({QStringLiteral("赢余"), std::nullopt});

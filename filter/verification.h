@@ -61,13 +61,19 @@ struct StatRow {
   friend bool operator==(const StatRow&, const StatRow&) = default;
 };
 
+// Money totals: periods x bets x 2 and hits x prize per hit of 64-bit inputs
+// fit 128 bits with room to spare, so no total wraps.
+using Money = __int128;
+// The whole number as decimal digits (with a leading '-' when negative).
+QString moneyText(Money v);
+
 struct Statistics {
   qint32 periods = 0;  // rows with a verdict
   qint32 hits = 0;
   qint32 misses = 0;
-  qint64 stake = 0;    // periods x bets x 2 元
-  qint64 prize = 0;    // hits x prize per hit
-  qint64 profit = 0;   // prize - stake
+  Money stake = 0;    // periods x bets x 2 元
+  Money prize = 0;    // hits x prize per hit
+  Money profit = 0;   // prize - stake
   qint32 longestGap = 0;         // the longest run of misses ended by a hit
   std::map<qint32, qint32> runs;  // run length -> how many such runs a hit ended
   bool money = false;            // the bet count was above 0

@@ -110,15 +110,30 @@ QString connectStringFromDbParm(const QString& dbParm) {
   if (!m.hasMatch()) return QString();
   const QString rest = dbParm.mid(m.capturedEnd(0));
   // The value ends at the closing apostrophe; without one it runs to the end.
-  // A braced value ({...}) may itself hold apostrophes.
-  int depth = 0;
+  // A braced value ({...}) may itself hold apostrophes; inside it "}}" is a
+  // brace of the value and a single '}' ends it.
+  bool braced = false;
   for (qsizetype i = 0; i < rest.size(); ++i) {
     const QChar c = rest[i];
-    if (c == QLatin1Char('{')) ++depth;
-    else if (c == QLatin1Char('}') && depth > 0) --depth;
-    else if (c == QLatin1Char('\'') && depth == 0) return rest.left(i);
+    if (braced) {
+      if (c != QLatin1Char('}')) continue;
+      if (i + 1 < rest.size() && rest[i + 1] == QLatin1Char('}'))
+        ++i;
+      else
+        braced = false;
+    } else if (c == QLatin1Char('{')) {
+      braced = true;
+    } else if (c == QLatin1Char('\'')) {
+      return rest.left(i);
+    }
   }
   return rest;
+}
+
+QString odbcBraced(const QString& value) {
+  QString v = value;
+  v.replace(QLatin1Char('}'), QLatin1String("}}"));
+  return QLatin1Char('{') + v + QLatin1Char('}');
 }
 
 Transaction::Transaction()

@@ -23,8 +23,13 @@ namespace rt {
 // know LIMIT. Text without a leading TOP is returned unchanged.
 QString rewriteTopToLimit(const QString& sql);
 
-// The connect string held in a DBParm text (empty when there is none).
+// The connect string held in a DBParm text (empty when there is none). A
+// braced value ({...}, "}}" standing for "}") may hold apostrophes.
 QString connectStringFromDbParm(const QString& dbParm);
+
+// A value for an ODBC connect string that may hold ';', '\'', '{', '}' or
+// blanks (a password): braced, with every '}' doubled, as ODBC reads it.
+QString odbcBraced(const QString& value);
 
 class Transaction {
  public:

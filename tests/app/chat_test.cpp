@@ -1,8 +1,10 @@
 // The chat against a real database server: tools/test.sh starts one on
 // loopback and hands its ODBC connection string in MARLIN_CHAT_TEST_ODBC.
+#include <QRegularExpression>
 #include <QTest>
 
 #include "app/chat.h"
+#include "app/settings.h"
 #include "app_fixture.h"
 #include "runtime/odbc_setup.h"
 
@@ -170,6 +172,31 @@ TEST_F(ChatTest, PickingALineSetsAddresseeAndInput) {
 
   w->st_22_clicked();
   EXPECT_EQ(w->mle_1->text(), "今晚维护");
+}
+
+// A password holding ';', an apostrophe and braces reaches the server whole.
+TEST_F(ChatTest, APasswordWithSemicolonQuoteAndBracesLogsIn) {
+  const QString pw = QStringLiteral("a;b'c}d{e f");
+  server.execute("DROP ROLE IF EXISTS chat_pw");
+  ASSERT_NE(server.execute("CREATE ROLE chat_pw LOGIN PASSWORD 'a;b''c}d{e f'"), -1)
+      << server.SQLErrText.toStdString();
+  ASSERT_EQ(server.commit(), 0);
+  QString cs = cs_;
+  cs.remove(QRegularExpression(";Pwd=[^;]*", QRegularExpression::CaseInsensitiveOption));
+  cs.replace(QRegularExpression("Uid=[^;]*", QRegularExpression::CaseInsensitiveOption), "Uid=chat_pw");
+  ASSERT_EQ(rt::setProfileString("system.ini", "chat", "connect", cs), 1);
+  qputenv("MARLINAPP_CHAT_PASSWORD", pw.toUtf8());
+  rt::Transaction t;
+  t.DBParm = "ConnectString='" + marlinapp::chatConnectString() + "'";
+  qunsetenv("MARLINAPP_CHAT_PASSWORD");
+  EXPECT_EQ(t.connect(), 0) << t.SQLErrText.toStdString();
+  const auto who = t.selectInto("SELECT current_user");
+  ASSERT_TRUE(who.has_value()) << t.SQLErrText.toStdString();
+  EXPECT_EQ(who->value(0).toString(), "chat_pw");
+  t.commit();
+  t.disconnect();
+  server.execute("DROP ROLE IF EXISTS chat_pw");
+  server.commit();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QFile>
 
 #include "filter/direct_two/direct_two.h"
@@ -225,6 +227,21 @@ TEST(Statistics, LongRunsAndWideMoney) {
   EXPECT_EQ(wide.prize, 75000000000000);
   EXPECT_EQ(wide.rows()[3].value, QStringLiteral("3000000000 元"));
   EXPECT_EQ(wide.rows()[5].value, QStringLiteral("74997000000000 元"));
+}
+
+// Totals past 64 bits are shown as they are, neither wrapped nor negative.
+TEST(Statistics, MoneyPast64BitsShowsTheTrueValue) {
+  const qint64 top = std::numeric_limits<qint64>::max();  // 9223372036854775807
+  const Statistics s = verificationStatistics(verdicts("HHM"), top, top - 7);
+  const QStringList rows = statRows(s);
+  EXPECT_EQ(rows[3], "总投入金额|55340232221128654842 元");  // 3 x top x 2
+  EXPECT_EQ(rows[4], "中奖金额|18446744073709551600 元");    // 2 x (top - 7)
+  EXPECT_EQ(rows[5], "赢余|-36893488147419103242 元");
+  EXPECT_EQ(moneyText(std::numeric_limits<Money>::min()),
+            "-170141183460469231731687303715884105728");
+  EXPECT_EQ(moneyText(0), "0");
+  EXPECT_EQ(moneyText(-5), "-5");
+  EXPECT_EQ(prizePerHit("9223372036854775807"), top);
 }
 
 TEST(Statistics, PrizeHeadingAndGrid) {

@@ -1,8 +1,13 @@
 // The online update against result pages served on 127.0.0.1.
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QStringEncoder>
+#include <QTest>
+#include <QTimer>
 
 #include "history_fixture.h"
+#include "runtime/fetch.h"
 #include "runtime/ini.h"
 #include "support/http_server.h"
 
@@ -176,3 +181,45 @@ TEST_F(OnlineUpdateTest, TheDownloadLinkOpensOnlyWebAddresses) {
 }
 
 }  // namespace
+
+// Closing the window while the day page downloads ends the download; the
+// handler ends without a message and the window goes after it, never under it.
+TEST_F(OnlineUpdateTest, ClosingTheWindowDuringTheDownloadEndsItAndStoresNothing) {
+  const auto draws = testenv::syntheticDraws(4, "20140506001");
+  QPointer<w_data> w = openOn(draws.mid(0, 2));
+  testenv::HttpServer::Route slow;
+  slow.body = resultPage("1", draws);
+  slow.delayMs = 4000;
+  server.route(dayPath("1", "20140506"), slow);
+  w->dp_1->setValue(QDate(2014, 5, 6));
+  QTimer::singleShot(150, w, [w] { w->close(); });
+  QElapsedTimer t;
+  t.start();
+  QEventLoop outer;  // the click comes from the event loop, as a user's would
+  bool aliveAfterHandler = false;
+  QTimer::singleShot(0, w, [&] {
+    w->cb_7->click();
+    aliveAfterHandler = !w.isNull();
+    outer.quit();
+  });
+  outer.exec();
+  EXPECT_TRUE(aliveAfterHandler);
+  EXPECT_LT(t.elapsed(), 3000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 3000));
+  EXPECT_TRUE(shown().isEmpty());
+  EXPECT_EQ(table(), lines(draws.mid(0, 2)));
+}
+
+// A day page past the one page limit is refused as any failed download is.
+TEST_F(OnlineUpdateTest, APagePastTheSizeLimitIsAFailedDownload) {
+  const auto draws = testenv::syntheticDraws(2, "20140506001");
+  w_data* w = openOn({});
+  testenv::HttpServer::Route huge;
+  huge.streamBytes = 64LL * 1024 * 1024;
+  server.route(dayPath("1", "20140506"), huge);
+  w->dp_1->setValue(QDate(2014, 5, 6));
+  w->cb_7->click();
+  EXPECT_EQ(shown(), QStringList{kDownloadFailed});
+  EXPECT_LT(server.streamed(), 8 * rt::kMaxPageBytes);
+  EXPECT_TRUE(table().isEmpty());
+}

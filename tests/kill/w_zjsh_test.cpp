@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 #include "filter/direct_two/w_zx.h"
 #include "kill/w_zjsh.h"
@@ -328,6 +331,53 @@ TEST_F(KillWindowTest, HandOffReplacesTheDirectTwoWindowsNumberList) {
   EXPECT_TRUE(again->cbx_2->checked());
   EXPECT_EQ(again->dw_10->grid().column("ls_issue"), w->dw_7->grid().column("ls_issue"));
   EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join("\n").toStdString();
+}
+
+// Only web pages are fetched: a host of another scheme is a failed download
+// and never reads what it points at.
+TEST_F(KillWindowTest, AHostThatIsNoWebAddressIsAFailedDownload) {
+  w_zjsh* w = openWindow();
+  QDir().mkpath(path("site/shahao/jx11x5"));
+  QFile local(path("site/shahao/jx11x5/first2_20.html"));
+  ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+  local.write(page);
+  local.close();
+  for (const QString& host : {"file://" + path("site"), QString("ftp://127.0.0.1")}) {
+    ASSERT_EQ(rt::setProfileString("system.ini", "web", "kill", host), 1);
+    dialogs->boxes.clear();
+    choosePage(w, 2);
+    EXPECT_EQ(boxTexts(), QStringList({kTip + "|杀号数据下载失败，请检查网络连接后再试。"})) << host;
+    EXPECT_EQ(w->dw_2->rowCount(), 0) << host;
+    choosePage(w, 1);
+  }
+}
+
+// Closing the window while a page downloads ends the download; the window
+// goes once the handler is back, and no message follows.
+TEST_F(KillWindowTest, ClosingTheWindowDuringTheDownloadEndsIt) {
+  QPointer<w_zjsh> w = openWindow();
+  ASSERT_TRUE(w);
+  testenv::HttpServer::Route slow;
+  slow.body = page;
+  slow.contentType = "text/html; charset=utf-8";
+  slow.delayMs = 4000;
+  server.route("/shahao/jx11x5/first2_20.html", slow);
+  dialogs->boxes.clear();
+  QTimer::singleShot(150, w, [w] { w->close(); });
+  QElapsedTimer t;
+  t.start();
+  QEventLoop outer;
+  bool aliveAfterHandler = false;
+  QTimer::singleShot(0, w, [&] {
+    choosePage(w, 2);
+    aliveAfterHandler = !w.isNull();
+    outer.quit();
+  });
+  outer.exec();
+  EXPECT_TRUE(aliveAfterHandler);
+  EXPECT_LT(t.elapsed(), 3000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 3000));
+  EXPECT_TRUE(boxTexts().isEmpty());
 }
 
 }  // namespace

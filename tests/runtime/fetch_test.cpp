@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QPointer>
 #include <QLineEdit>
 #include <QStringEncoder>
 #include <QTest>
@@ -9,6 +11,7 @@
 #include <QWidget>
 
 #include "runtime/fetch.h"
+#include "runtime/window.h"
 #include "support/http_server.h"
 #include "support/test_env.h"
 
@@ -133,4 +136,115 @@ TEST(DecodePage, CharsetSources) {
   };
   for (const auto& c : cases)
     EXPECT_TRUE(rt::decodePage(c.body, c.type).endsWith(text)) << c.what;
+}
+
+// However fast the server sends, no more than about the limit is taken in:
+// the reply fails while the page is still arriving.
+TEST_F(FetchTest, SizeLimitHoldsWhileThePageArrives) {
+  constexpr qint64 limit = 1024 * 1024;
+  for (const bool declared : {false, true}) {
+    testenv::HttpServer huge;
+    ASSERT_TRUE(huge.listen());
+    testenv::HttpServer::Route r;
+    r.streamBytes = 300LL * 1024 * 1024;
+    r.declareLength = declared;
+    huge.route("/huge", r);
+    QElapsedTimer t;
+    t.start();
+    const auto res = rt::fetchUrl(huge.url("/huge"), 10000, nullptr, limit);
+    EXPECT_FALSE(res.ok) << declared;
+    EXPECT_TRUE(res.body.isEmpty()) << declared;
+    EXPECT_TRUE(res.error.contains("larger")) << res.error.toStdString();
+    // What the socket buffers hold on top of the limit, nothing like the page.
+    EXPECT_LT(huge.streamed(), 24 * limit) << declared;
+    EXPECT_LT(t.elapsed(), 5000) << declared;
+  }
+}
+
+TEST_F(FetchTest, EveryFetchHasTheOnePageLimit) {
+  server.serve("/big", QByteArray(rt::kMaxPageBytes + 1, 'x'));
+  server.serve("/fits", QByteArray(rt::kMaxPageBytes, 'x'));
+  EXPECT_FALSE(rt::fetchUrl(server.url("/big"), 10000).ok);
+  EXPECT_FALSE(rt::fetchUrl(server.url("/big"), 10000, nullptr, 0).ok);
+  const auto fits = rt::fetchUrl(server.url("/fits"), 10000);
+  EXPECT_TRUE(fits.ok) << fits.error.toStdString();
+  EXPECT_EQ(fits.body.size(), rt::kMaxPageBytes);
+}
+
+TEST(Fetch, OnlyWebAddressesAreFetched) {
+  QFile local(testenv::workDir() + "/local.html");
+  ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+  local.write("<p>local</p>");
+  local.close();
+  for (const QUrl& url : {QUrl::fromLocalFile(local.fileName()), QUrl("ftp://127.0.0.1/x"),
+                          QUrl("data:text/html,<p>x</p>"), QUrl("qrc:/marlin/schema.sql")}) {
+    const auto r = rt::fetchUrl(url, 3000);
+    EXPECT_FALSE(r.ok) << url.toString().toStdString();
+    EXPECT_TRUE(r.body.isEmpty()) << url.toString().toStdString();
+    EXPECT_FALSE(r.error.isEmpty());
+  }
+}
+
+namespace {
+
+// A window whose handler fetches and then goes on using its members, as the
+// history and kill-number windows do.
+class FetchingWindow : public rt::Window {
+ public:
+  QUrl url;
+  QString seen;
+  bool handlerEnded = false;
+  void handler() {
+    const auto r = rt::fetchUrl(url, 5000, this);
+    seen = r.cancelled ? QStringLiteral("cancelled") : QString::fromUtf8(r.body);
+    handlerEnded = true;
+  }
+};
+
+}  // namespace
+
+// Closing a window while its handler waits on a page ends the wait; the
+// window goes only once the handler is back, never under it.
+TEST_F(FetchTest, ClosingTheWaitingWindowEndsTheWaitAndClosesAfterTheHandler) {
+  testenv::HttpServer::Route slow;
+  slow.body = "late";
+  slow.delayMs = 3000;
+  server.route("/slow", slow);
+  QPointer<FetchingWindow> w = new FetchingWindow;
+  w->url = server.url("/slow");
+  w->show();
+  bool endedBeforeGone = false;
+  QObject::connect(w, &QObject::destroyed, [&] { endedBeforeGone = w->handlerEnded; });
+  QTimer::singleShot(100, w, [w] { w->close(); });
+  QElapsedTimer t;
+  t.start();
+  // The handler runs from the event loop, as a click would run it.
+  QEventLoop outer;
+  QTimer::singleShot(0, w, [&] {
+    w->handler();
+    ASSERT_TRUE(w) << "the window was destroyed under its handler";
+    EXPECT_TRUE(w->closePending());
+    EXPECT_FALSE(w->isClosing());
+    outer.quit();
+  });
+  outer.exec();
+  EXPECT_LT(t.elapsed(), 2000);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->seen, "cancelled");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 3000));
+  EXPECT_TRUE(endedBeforeGone);
+}
+
+TEST_F(FetchTest, AWindowClosedAfterItsFetchClosesAtOnce) {
+  server.serve("/page", "here");
+  auto* w = new FetchingWindow;
+  QPointer<FetchingWindow> guard(w);
+  w->url = server.url("/page");
+  w->show();
+  w->handler();
+  EXPECT_EQ(w->seen, "here");
+  EXPECT_FALSE(w->closePending());
+  w->close();
+  EXPECT_TRUE(w->isClosing());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 3000));
 }

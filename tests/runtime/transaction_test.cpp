@@ -49,6 +49,15 @@ TEST(ConnectString, FromDbParm) {
   for (const auto& c : cases) EXPECT_EQ(rt::connectStringFromDbParm(c.parm), c.want) << c.parm;
 }
 
+TEST(ConnectString, BracedValuesKeepEscapedBracesAndApostrophes) {
+  const QString pw = QStringLiteral("a;b'c}d{e}}f");
+  EXPECT_EQ(rt::odbcBraced(pw), "{a;b'c}}d{e}}}}f}");
+  const QString cs = "DSN=a;UID=u;PWD=" + rt::odbcBraced(pw);
+  EXPECT_EQ(rt::connectStringFromDbParm("ConnectString='" + cs + "'"), cs);
+  EXPECT_EQ(rt::connectStringFromDbParm("ConnectString='" + cs + "',DisableBind=1"), cs);
+  EXPECT_EQ(rt::connectStringFromDbParm("ConnectString='PWD={x}}'y}'"), "PWD={x}}'y}");
+}
+
 TEST(ConnectString, TopBecomesLimit) {
   const struct { const char* in; const char* out; } cases[] = {
       {" SELECT TOP  50  *  From ls_datasj order by ls_datasj.ls_issue desc ",

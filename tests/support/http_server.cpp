@@ -5,6 +5,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+
 namespace testenv {
 namespace {
 
@@ -68,6 +71,10 @@ void HttpServer::onConnection() {
       requests_.append(target);
       const QString path = target.section(QLatin1Char('?'), 0, 0);
       Route r;
+      if (routes_.contains(target) && routes_.value(target).streamBytes > 0) {
+        stream(s, routes_.value(target).streamBytes, routes_.value(target).declareLength);
+        return;
+      }
       if (routes_.contains(target)) r = routes_.value(target);
       else if (routes_.contains(path)) r = routes_.value(path);
       else {
@@ -91,6 +98,31 @@ void HttpServer::onConnection() {
       else send();
     });
   }
+}
+
+void HttpServer::stream(QTcpSocket* s, qint64 bytes, bool declareLength) {
+  QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n";
+  if (declareLength) head += "Content-Length: " + QByteArray::number(bytes) + "\r\n";
+  head += "Connection: close\r\n\r\n";
+  s->write(head);
+  const qint64 headSize = head.size();
+  auto left = std::make_shared<qint64>(bytes);
+  auto counted = std::make_shared<qint64>(0);
+  const QByteArray chunk(64 * 1024, 'x');
+  QPointer<QTcpSocket> sock(s);
+  auto refill = [this, sock, left, counted, headSize, chunk](qint64 written) {
+    if (!sock) return;
+    *counted += written;
+    streamed_ = std::max<qint64>(0, *counted - headSize);
+    while (*left > 0 && sock->bytesToWrite() < 4 * chunk.size()) {
+      const qint64 n = std::min<qint64>(*left, chunk.size());
+      sock->write(chunk.constData(), n);
+      *left -= n;
+    }
+    if (*left == 0 && sock->bytesToWrite() == 0) sock->disconnectFromHost();
+  };
+  connect(s, &QTcpSocket::bytesWritten, s, refill);
+  refill(0);
 }
 
 }  // namespace testenv

@@ -10,6 +10,8 @@
 #include <QTcpServer>
 #include <QUrl>
 
+class QTcpSocket;
+
 namespace testenv {
 
 class HttpServer : public QObject {
@@ -20,6 +22,10 @@ class HttpServer : public QObject {
     QByteArray body;
     int delayMs = 0;       // wait this long before replying
     QByteArray location;   // sent as Location (for 3xx replies)
+    // When set, the body is this many bytes of 'x' sent as fast as the client
+    // reads them, with no Content-Length unless declareLength.
+    qint64 streamBytes = 0;
+    bool declareLength = false;
   };
 
   explicit HttpServer(QObject* parent = nullptr);
@@ -35,12 +41,16 @@ class HttpServer : public QObject {
 
   // Request targets (path and query) in the order they arrived.
   const QList<QString>& requests() const { return requests_; }
+  // Body bytes of streamed replies that the client's side took so far.
+  qint64 streamed() const { return streamed_; }
 
  private:
   void onConnection();
   QTcpServer server_;
   QHash<QString, Route> routes_;
   QList<QString> requests_;
+  qint64 streamed_ = 0;
+  void stream(QTcpSocket* s, qint64 bytes, bool declareLength);
 };
 
 }  // namespace testenv

@@ -1,5 +1,3 @@
-#include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 
 #include "kill/w_zjsh.h"
@@ -7,6 +5,7 @@
 #include "runtime/ini.h"
 #include "runtime/window.h"
 #include "shots.h"
+#include "support/http_server.h"
 
 namespace {
 
@@ -43,12 +42,12 @@ QByteArray samplePage() {
 }
 
 shots::Registrar zjsh("w_zjsh", [](const QString& dir) -> QWidget* {
-  QDir().mkpath(dir + "/site/shahao/jx11x5");
-  QFile f(dir + "/site/shahao/jx11x5/first1_20.html");
-  if (!f.open(QIODevice::WriteOnly)) return nullptr;
-  f.write(samplePage());
-  f.close();
-  rt::setProfileString(marlinapp::kSystemIni, "web", "kill", "file://" + dir + "/site");
+  Q_UNUSED(dir);
+  // The window fetches web pages only: the page comes from a server on this machine.
+  static testenv::HttpServer site;
+  if (!site.listen()) return nullptr;
+  site.serve("/shahao/jx11x5/first1_20.html", samplePage(), "text/html; charset=utf-8");
+  (void)rt::setProfileString(marlinapp::kSystemIni, "web", "kill", site.url("").toString());
   marlinapp::setGame("1");
   w_zjsh* w = rt::openWindow<w_zjsh>();
   if (!w) return nullptr;

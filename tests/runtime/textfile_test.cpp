@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "runtime/fetch.h"
+#include "runtime/grid.h"
+#include "runtime/ini.h"
+#include "runtime/textfile.h"
+#include "support/test_env.h"
+
+namespace {
+
+QByteArray gb(const QString& s) { return QStringEncoder("GB18030").encode(s); }
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QList<rt::Column> columns() {
+  rt::Column a, b;
+  a.name = "a";
+  b.name = "b";
+  return {a, b};
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+TEST(DecodeText, OneReadingForEveryEdge) {
+  const QString zh = QStringLiteral("十一运夺金\t01 02");
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    QString text;
+  } cases[] = {
+      {"utf-8", zh.toUtf8(), zh},
+      {"utf-8 with BOM", "\xEF\xBB\xBF" + zh.toUtf8(), zh},
+      {"BOM only", "\xEF\xBB\xBF", ""},
+      {"gb18030", gb(zh), zh},
+      {"gb18030 is never read after a BOM", "\xEF\xBB\xBF" + gb(QStringLiteral("金")),
+       QString(2, QChar::ReplacementCharacter)},
+      {"invalid in both", QByteArray("a\x80z"), QStringLiteral("a\uFFFDz")},
+      {"broken sequence", QByteArray("ok\xFF"), QStringLiteral("ok") + QChar::ReplacementCharacter},
+      {"empty", QByteArray(), ""},
+      {"CR LF kept", "a\r\nb\r\n", "a\r\nb\r\n"},
+      {"LF kept", "a\nb\n", "a\nb\n"},
+  };
+  for (const auto& c : cases) {
+    const QString t = rt::decodeText(c.bytes);
+    EXPECT_EQ(t, c.text) << c.what;
+    EXPECT_FALSE(t.isNull()) << c.what;
+  }
+}
+
+TEST(DecodeText, LinesOfLfAndCrLfAlike) {
+  const struct {
+    QString text;
+    QStringList lines;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"", {}},
+      {"\r\n", {""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rt::textLines(c.text), c.lines) << c.text.toStdString();
+}
+
+// The readers of files and pages read the same bytes the same way.
+TEST(DecodeText, GridImportIniAndPagesAgree) {
+  const QString zh = QStringLiteral("江西11选5");
+  QTemporaryDir dir(testenv::root() + "/dec-XXXXXX");
+  for (const QByteArray& body : {"\xEF\xBB\xBF" + zh.toUtf8(), gb(zh), zh.toUtf8()}) {
+    put(dir.filePath("g.txt"), body + "\t1\r\n");
+    rt::Grid g(columns());
+    ASSERT_EQ(g.importText(dir.filePath("g.txt")), 1);
+    EXPECT_EQ(g.text(1, 1), zh);
+    put(dir.filePath("s.ini"), (body.startsWith("\xEF") ? QByteArray("\xEF\xBB\xBF") : QByteArray()) +
+                                   "[s]\r\nk=" + body.mid(body.startsWith("\xEF") ? 3 : 0) + "\r\n");
+    EXPECT_EQ(rt::profileString(dir.filePath("s.ini"), "s", "k", "none"), zh);
+    EXPECT_EQ(rt::decodePage(body, "text/html"), zh);
+  }
+}
+
+// A full disk, played by a file size limit: every write fails, says so, and
+// leaves the file it was to replace as it was.
+class FullDiskTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  }
+  void TearDown() override {
+    limit(saved.rlim_cur);
+    std::signal(SIGXFSZ, oldHandler);
+  }
+  void limit(rlim_t bytes) {
+    rlimit l = saved;
+    l.rlim_cur = bytes;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &l), 0);
+  }
+  // No temporary file of a failed write is left beside the file.
+  QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+
+  QTemporaryDir dir{testenv::root() + "/full-XXXXXX"};
+  rlimit saved{};
+  void (*oldHandler)(int) = SIG_DFL;
+};
+
+TEST_F(FullDiskTest, AFailedWriteKeepsTheOldFile) {
+  const QString path = dir.filePath("out.txt");
+  put(path, "old content\r\n");
+  limit(4096);
+  EXPECT_FALSE(rt::writeFile(path, QByteArray(10000, 'n')));
+  EXPECT_EQ(readAll(path), "old content\r\n");
+  EXPECT_EQ(files(), QStringList{"out.txt"});
+  // Within the limit the same call replaces the file.
+  EXPECT_TRUE(rt::writeFile(path, QByteArray(1000, 'n')));
+  EXPECT_EQ(readAll(path), QByteArray(1000, 'n'));
+  // No folder: no file.
+  EXPECT_FALSE(rt::writeFile(dir.filePath("no/such/x.txt"), "x"));
+}
+
+TEST_F(FullDiskTest, GridExportsSettingsAndPageCacheReportTheFailure) {
+  rt::Grid g(columns());
+  for (int r = 0; r < 2000; ++r) {
+    const int row = g.insertRow(0);
+    g.setItem(row, 1, QStringLiteral("20140101%1").arg(r, 3, 10, QChar('0')));
+    g.setItem(row, 2, QStringLiteral("01 02 03 04 05"));
+  }
+  const QString text = dir.filePath("export.txt");
+  const QString book = dir.filePath("export.xlsx");
+  const QString ini = dir.filePath("yu.ini");
+  put(text, "old export");
+  put(book, "old book");
+  put(ini, "[yuche]\nt1=1000\n");
+  QDir::setCurrent(dir.path());
+  ASSERT_TRUE(rt::writePageCache("88888.db", "old cut"));
+  const QByteArray oldCut = readAll(dir.filePath("data/zxqh/88888.db"));
+
+  limit(4096);
+  EXPECT_EQ(g.saveAsText(text), -1);
+  EXPECT_EQ(g.saveAsXlsx(book), -1);
+  EXPECT_EQ(rt::setProfileString(ini, "yuche", "t2", QString(8000, QChar('x'))), -1);
+  EXPECT_FALSE(rt::writePageCache("88888.db", QString(8000, QChar(u'统'))));
+  QDir::setCurrent(testenv::workDir());
+
+  EXPECT_EQ(readAll(text), "old export");
+  EXPECT_EQ(readAll(book), "old book");
+  EXPECT_EQ(readAll(ini), "[yuche]\nt1=1000\n");
+  EXPECT_EQ(readAll(dir.filePath("data/zxqh/88888.db")), oldCut);
+  EXPECT_EQ(files(), QStringList({"export.txt", "export.xlsx", "yu.ini"}));
+}
