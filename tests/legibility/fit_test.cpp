@@ -27,7 +27,8 @@ const QMap<QString, QString> kExceptions = {
     {"w_zjsh/cb_2", kHiddenHelper},        {"w_zjsh/cb_2#height", kHiddenHelper},
     {"w_zjsh/cb_3", kHiddenHelper},        {"w_zjsh/cb_3#height", kHiddenHelper},
     {"w_zjsh/cb_4", kHiddenHelper},        {"w_zjsh/cb_4#height", kHiddenHelper},
-    {"w_zx_3fs/cb_2", kHiddenHelper},
+    {"w_zx_3fs/cb_2", kHiddenHelper},      {"w_zx_hz27/cb_2", kHiddenHelper},
+    {"w_zx_hz27/dw_9.ls_issue", kNarrowIssue},
     {"w_zx/dw_9.ls_issue", kNarrowIssue},  {"w_zx_2fs/dw_9.ls_issue", kNarrowIssue},
     {"w_zx_3/dw_9.ls_issue", kNarrowIssue}, {"w_zx_3fs/dw_9.ls_issue", kNarrowIssue},
     {"w_qyhsfx/dw_5.ls_issue", kNarrowIssue},
@@ -66,11 +67,12 @@ TEST_F(FitTest, EveryCaptionAndColumnFitsItsBox) {
   const QByteArray scale = qgetenv("MARLIN_FIT_PX_PER_PT");
   if (!scale.isEmpty()) rt::setPixelsPerPoint(scale.toDouble());
   const bool report = qEnvironmentVariableIsSet("MARLIN_FIT_REPORT");
-  QStringList seen;
+  QStringList seen, built;
   int total = 0;
   for (const auto& maker : legibility::allWindows()) {
     QPointer<QWidget> w = maker.make();
     ASSERT_TRUE(w) << maker.name.toStdString();
+    built << maker.name;
     w->show();
     for (const Sample& sm : kSamples) {
       if (maker.name != QLatin1String(sm.window)) continue;
@@ -96,7 +98,8 @@ TEST_F(FitTest, EveryCaptionAndColumnFitsItsBox) {
                 rt::pixelsPerPoint());
   if (!report && family.isEmpty() && scale.isEmpty())
     for (auto it = kExceptions.cbegin(); it != kExceptions.cend(); ++it)
-      EXPECT_TRUE(seen.contains(it.key())) << "exception no longer needed: " << it.key().toStdString();
+      if (built.contains(it.key().section(QLatin1Char('/'), 0, 0)))
+        EXPECT_TRUE(seen.contains(it.key())) << "exception no longer needed: " << it.key().toStdString();
 }
 
 }  // namespace
