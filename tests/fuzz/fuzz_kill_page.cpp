@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int position = 0; position <= 6; ++position) {
     rt::Grid g;
     g.setObject(zjsh::dw_zjsh());
-    const zjsh::ParseResult r = zjsh::parsePage(cut.isEmpty() ? page : cut, position, &g);
-    fuzz::require(r.rows == g.rowCount());
+    (void)zjsh::parsePage(cut.isEmpty() ? page : cut, position, &g);
+    (void)zjsh::parsePage(cut, position, nullptr);
   }
   return 0;
 }

@@ -194,6 +194,10 @@ class FetchingWindow : public rt::Window {
   QUrl url;
   QString seen;
   bool handlerEnded = false;
+  bool* endedWhenDestroyed = nullptr;
+  ~FetchingWindow() override {
+    if (endedWhenDestroyed) *endedWhenDestroyed = handlerEnded;
+  }
   void handler() {
     const auto r = rt::fetchUrl(url, 5000, this);
     seen = r.cancelled ? QStringLiteral("cancelled") : QString::fromUtf8(r.body);
@@ -214,7 +218,7 @@ TEST_F(FetchTest, ClosingTheWaitingWindowEndsTheWaitAndClosesAfterTheHandler) {
   w->url = server.url("/slow");
   w->show();
   bool endedBeforeGone = false;
-  QObject::connect(w, &QObject::destroyed, [&] { endedBeforeGone = w->handlerEnded; });
+  w->endedWhenDestroyed = &endedBeforeGone;
   QTimer::singleShot(100, w, [w] { w->close(); });
   QElapsedTimer t;
   t.start();
