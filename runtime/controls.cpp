@@ -557,14 +557,43 @@ void Picture::mouseDoubleClickEvent(QMouseEvent* e) {
 
 // ---- ListBox, PictureListBox ----
 
-ListBox::ListBox(QWidget* parent) : QWidget(parent), view_(new QListWidget(this)) {
+namespace {
+
+// The view moves its current row on its own as well: when it first gets the
+// focus (also when the window is activated again) and when its entries are
+// refilled. Only a move made inside a key press is the user's keyboard pick;
+// clicks are handled by the box's event filter.
+class ListView : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  bool keying() const { return keying_ > 0; }
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    ++keying_;
+    QListWidget::keyPressEvent(e);
+    --keying_;
+  }
+ private:
+  int keying_ = 0;
+};
+
+}  // namespace
+
+ListBox::ListBox(QWidget* parent) : QWidget(parent), view_(new ListView(this)) {
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(view_);
   setFocusProxy(view_);
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(view_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!quiet_ && row >= 0) emit selectionChanged(row + 1);
+    if (quiet_ || row < 0 || !static_cast<ListView*>(view_)->keying()) return;
+    // The entry under the cursor becomes the selected one, as with a click.
+    if (!view_->item(row)->isSelected()) {
+      quiet_ = true;
+      view_->item(row)->setSelected(true);
+      quiet_ = false;
+    }
+    emit selectionChanged(row + 1);
   });
   view_->viewport()->installEventFilter(this);
 }

@@ -245,6 +245,16 @@ void DataWindow::currentChanged(const QModelIndex& current, const QModelIndex& p
     emit rowFocusChanged(row);
 }
 
+// Qt gives a view without a current index one of its own when it gets the
+// focus; that is no row the user chose, and the grid keeps its own.
+void DataWindow::focusInEvent(QFocusEvent* e) {
+    ++syncing_;
+    QTableView::focusInEvent(e);
+    --syncing_;
+    const QModelIndex cur = currentIndex();
+    if ((cur.isValid() ? cur.row() + 1 : 0) != grid_.currentRow()) syncCurrentFromGrid(grid_.currentRow());
+}
+
 void DataWindow::scrollFromGrid(int row) {
     if (row < 1 || model_->columnCount() == 0) return;
     scrollTo(model_->index(row - 1, 0), QAbstractItemView::PositionAtTop);

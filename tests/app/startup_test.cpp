@@ -3,6 +3,8 @@
 
 
 #include "app/startup.h"
+#include "filter/direct_three/w_zx_3.h"
+#include "filter/direct_two/w_zx.h"
 #include "app_fixture.h"
 #include "runtime/odbc_setup.h"
 #include "runtime/single_instance.h"
@@ -48,6 +50,47 @@ TEST_F(StartupTest, FirstStartRegistersSourcesAndOpensTheChosenGame) {
   ASSERT_EQ(rows.size(), 1);
   EXPECT_EQ(rows[0][0].toInt(), 0);
   EXPECT_TRUE(haltCodes.isEmpty());
+}
+
+// The menu list gets the focus at start and again whenever the main window
+// is activated; Qt's automatic current entry is no pick of the user's.
+TEST_F(StartupTest, NoAnalysisWindowOpensUnlessTheUserPicksOne) {
+  chooseGameWhenAsked(1);
+  w_main* w = marlinapp::startUp(config());
+  ASSERT_NE(w, nullptr);
+  auto settle = [] {
+    for (int i = 0; i < 5; ++i) {
+      QApplication::processEvents();
+      QTest::qWait(20);
+    }
+  };
+  QApplication::setActiveWindow(w);
+  settle();
+  ASSERT_TRUE(w->plb_1->view()->hasFocus());
+  EXPECT_EQ(rt::windowVar<w_zx>(), nullptr) << "after the choice";
+
+  // The menu is refilled (as after closing a window, an import or an
+  // update), the main window loses the activation and gets it back.
+  marlinapp::runMainOpenHandler();
+  QWidget other;
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+  QApplication::setActiveWindow(&other);
+  settle();
+  QApplication::setActiveWindow(w);
+  w->activateWindow();
+  settle();
+  EXPECT_TRUE(w->plb_1->view()->hasFocus());
+  EXPECT_EQ(rt::windowVar<w_zx>(), nullptr) << "after re-activation";
+  EXPECT_EQ(w->plb_1->selectedIndex(), 0);
+
+  // A real click on an entry opens exactly that window.
+  QListWidget* v = w->plb_1->view();
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualItemRect(v->item(2)).center());
+  settle();
+  EXPECT_NE(rt::windowVar<w_zx_3>(), nullptr);
+  EXPECT_EQ(rt::windowVar<w_zx>(), nullptr);
+  EXPECT_TRUE(dialogs->boxes.isEmpty());
 }
 
 TEST_F(StartupTest, SecondCopyIsRefusedBeforeItWritesAnything) {

@@ -289,6 +289,64 @@ TEST(Controls, PictureListUserChoiceAndRefillInsideHandler) {
   EXPECT_EQ(plb.selectedText(), "entry 3");
 }
 
+// Qt gives a list without a current entry one of its own when the list gets
+// the focus (at start, or when its window is activated again after a
+// refill); that is no pick. The keyboard is.
+TEST(Controls, ListReportsOnlyTheUsersPickNotQtsCurrentRow) {
+  GridObject obj;
+  for (const char* name : {"ls_a", "ls_b"}) {
+    Column c;
+    c.name = name;
+    obj.columns.append(c);
+  }
+  Host h;
+  PictureListBox plb(&h.w);
+  plb.resize(200, 300);
+  DataWindow dw(&h.w);
+  dw.setGeometry(300, 50, 250, 200);
+  dw.setDataObject(obj);
+  for (int r = 0; r < 3; ++r) dw.grid().insertRow(0);
+  dw.grid().setCurrentRow(0);
+  plb.addPicture("1.bmp");
+  auto fill = [&] {
+    plb.reset();
+    for (int i = 1; i <= 3; ++i) plb.addItem(QString("entry %1").arg(i), 1);
+  };
+  fill();
+  QSignalSpy picked(&plb, &ListBox::selectionChanged), rowFocus(&dw, &DataWindow::rowFocusChanged);
+  h.show();
+  plb.setFocus(Qt::ActiveWindowFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(plb.view()->hasFocus());
+  EXPECT_EQ(picked.count(), 0) << "the focus alone picks nothing";
+
+  // The window loses and regains activation after the list was refilled.
+  fill();
+  QWidget away;
+  away.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&away));
+  QApplication::setActiveWindow(&away);
+  QApplication::processEvents();
+  QApplication::setActiveWindow(&h.w);
+  h.w.activateWindow();
+  QApplication::processEvents();
+  EXPECT_EQ(picked.count(), 0) << "re-activation after a refill picks nothing";
+  EXPECT_EQ(plb.selectedIndex(), 0);
+
+  dw.setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(rowFocus.count(), 0) << "the grid's focus alone moves no row";
+  EXPECT_EQ(dw.grid().currentRow(), 0);
+
+  // The keyboard is the user's pick: the entry moved to becomes the selected one.
+  plb.setFocus(Qt::TabFocusReason);
+  QTest::keyClick(plb.view(), Qt::Key_Down);
+  QTest::keyClick(plb.view(), Qt::Key_Down);
+  ASSERT_GE(picked.count(), 1);
+  EXPECT_EQ(picked.last().at(0).toInt(), plb.selectedIndex());
+  EXPECT_GE(plb.selectedIndex(), 1);
+}
+
 TEST(Controls, StaticTextAndPictureClickOnlyWhenReleasedInside) {
   Host h;
   StaticText st(&h.w);
