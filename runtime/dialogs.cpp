@@ -1,6 +1,8 @@
 #include "runtime/dialogs.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -123,7 +125,7 @@ void ScriptedDialogs::chooseFile(const QString& path) {
 
 int ScriptedDialogs::messageBox(const QString& title, const QString& text, Icon icon,
                                 Buttons buttons, int defaultButton) {
-  boxes.append(Box{title, text, icon, buttons, defaultButton});
+  boxes.append(Box{title, text, icon, buttons, defaultButton, QGuiApplication::overrideCursor() != nullptr});
   if (!answers.isEmpty()) return answers.dequeue();
   return qBound(1, defaultButton, buttonCount(buttons));
 }
@@ -154,16 +156,42 @@ ScriptedDialogs* installScriptedDialogs() {
   return p;
 }
 
+namespace {
+// A box is answered with the ordinary pointer, whatever busy pointers the
+// handlers under it have put up; they are put back, in their order, when the
+// box is closed, so each busy guard still restores its own.
+class PointerLift {
+ public:
+  PointerLift() {
+    while (const QCursor* c = QGuiApplication::overrideCursor()) {
+      lifted_.prepend(*c);
+      QGuiApplication::restoreOverrideCursor();
+    }
+  }
+  ~PointerLift() {
+    for (const QCursor& c : lifted_) QGuiApplication::setOverrideCursor(c);
+  }
+  PointerLift(const PointerLift&) = delete;
+  PointerLift& operator=(const PointerLift&) = delete;
+
+ private:
+  QList<QCursor> lifted_;
+};
+}  // namespace
+
 int messageBox(const QString& title, const QString& text, Icon icon, Buttons buttons,
                int defaultButton) {
+  const PointerLift lift;
   return dialogService().messageBox(title, text, icon, buttons, defaultButton);
 }
 FileChoice getFileOpenName(const QString& title, const QString& initialPath, const QString& ext,
                            const QString& filter) {
+  const PointerLift lift;
   return dialogService().getFileOpenName(title, initialPath, ext, filter);
 }
 FileChoice getFileSaveName(const QString& title, const QString& initialPath, const QString& ext,
                            const QString& filter) {
+  const PointerLift lift;
   return dialogService().getFileSaveName(title, initialPath, ext, filter);
 }
 

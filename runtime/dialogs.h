@@ -54,6 +54,8 @@ class ScriptedDialogs : public DialogService {
     Icon icon;
     Buttons buttons;
     int defaultButton;
+    // Whether a busy (override) pointer was up while the box was shown.
+    bool busyPointer = false;
   };
   struct FileDialog {
     bool save;

@@ -103,6 +103,42 @@ TEST(BusyCursor, RestoredOnEveryExit) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// A box under busy guards is answered with the ordinary pointer; the busy
+// pointers come back after it, and each guard still restores its own.
+TEST(BusyCursor, LiftedWhileABoxOrFileDialogIsShown) {
+  setDialogService(nullptr);
+  bool busyWhileShown = true;
+  QTimer::singleShot(50, [&] {
+    busyWhileShown = QApplication::overrideCursor() != nullptr;
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    box->button(QMessageBox::Ok)->click();
+  });
+  {
+    BusyCursor outer;
+    BusyCursor inner;
+    EXPECT_EQ(messageBox("t", "x"), 1);
+    EXPECT_FALSE(busyWhileShown);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  ScriptedDialogs* d = installScriptedDialogs();
+  {
+    BusyCursor busy;
+    messageBox("t", "x");
+    getFileOpenName("open");
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+  }
+  messageBox("t", "y");
+  ASSERT_EQ(d->boxes.size(), 2);
+  EXPECT_FALSE(d->boxes[0].busyPointer);
+  EXPECT_FALSE(d->boxes[1].busyPointer);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  setDialogService(nullptr);
+}
+
 namespace {
 // Another process holding the lock file with flock(1) until it is killed.
 struct Holder {
