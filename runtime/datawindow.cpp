@@ -316,6 +316,8 @@ int DataWindow::retrieve(const QVariantList& args) {
     return rc;
 }
 
+void DataWindow::setTyping(bool on) { model_->setTyping(on); }
+
 int DataWindow::update() {
     const GridObject* obj = grid_.object();
     int rc = -1;

@@ -61,7 +61,10 @@ public:
     void setSqlSelect(const QString& sql) { sqlSelect_ = sql; }
     QString sqlSelect() const { return sqlSelect_; }
     // On failure both show the database error to the user, then return -1.
-    int retrieve(const QVariantList& args = {});  // rows retrieved, -1 error
+    int retrieve(const QVariantList& args = {});
+    // Lets the user type into every data column (the grid object's own
+    // settings decide otherwise).
+    void setTyping(bool on);  // rows retrieved, -1 error
     int update();                                 // 1 ok, -1 error; never commits
 
     // Row number of the view row at a point of the viewport (0 none), and
@@ -73,6 +76,7 @@ signals:
     void clicked(int row, QString column);
     void doubleClicked(int row, QString column);
     void rowFocusChanged(int row);
+    // An edit being accepted, before the grid stores the text.
     void itemChanged(int row, QString column, QString text);
 
 protected:

@@ -85,6 +85,16 @@ public:
         return setColumn(QString::fromUtf8(col), values);
     }
 
+    // Reads one column without copying its cells: f(const Cell&) for rows
+    // 1..n in order (a cell a short row lacks reads as no value). Nothing
+    // for a bad column.
+    template <class F>
+    void forEachInColumn(int col, F&& f) const {
+        static const Cell none;
+        if (!validCol(col)) return;
+        for (const Row& r : rows_) f(size_t(col) <= r.cells.size() ? r.cells[size_t(col - 1)] : none);
+    }
+
     // Loading without status tracking (rows arrive NotModified), used by
     // database retrieval: appends a row of cells (short rows padded with null).
     int appendRetrievedRow(std::vector<Cell> cells);

@@ -154,7 +154,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const Shown& s = shown_[index.column()];
-    if (s.dataCol && !s.computed && grid_.columns()[s.dataCol - 1].editable) f |= Qt::ItemIsEditable;
+    if (s.dataCol && !s.computed && (typing_ || grid_.columns()[s.dataCol - 1].editable))
+        f |= Qt::ItemIsEditable;
     return f;
 }
 
@@ -165,9 +166,10 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     QString text = value.toString();
     const int limit = grid_.columns()[col - 1].maxLength;
     if (limit > 0) text.truncate(limit);
-    if (grid_.setItem(row, col, text) != 1) return false;
+    if (row > grid_.rowCount()) return false;
     emit edited(row, col, text);
-    return true;
+    // The handler may have emptied the grid meanwhile.
+    return grid_.setItem(row, col, text) == 1;
 }
 
 }  // namespace rt

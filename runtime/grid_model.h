@@ -40,9 +40,13 @@ public:
     void setCellFont(const QFont& f) { font_ = f; }
     // Header fonts by shown column (sections without one use the header's).
     void setHeaderFonts(QList<QFont> fonts) { headerFonts_ = std::move(fonts); }
+    // Every data column takes typing, whatever the columns say.
+    void setTyping(bool on) { typing_ = on; }
+    bool typing() const { return typing_; }
 
 signals:
-    // A user edit accepted into the grid (row, grid column, new text).
+    // A user edit being accepted (row, grid column, new text): sent before
+    // the grid stores the text, so a handler still reads the row as it was.
     void edited(int row, int col, const QString& text);
 
 private:
@@ -57,6 +61,7 @@ private:
     QList<Shown> shown_;
     QFont font_;
     QList<QFont> headerFonts_;
+    bool typing_ = false;
 };
 
 }  // namespace rt

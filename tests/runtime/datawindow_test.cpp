@@ -200,6 +200,10 @@ TEST_F(DataWindowTest, CodeChangesFireNoUserSignals) {
 
 TEST_F(DataWindowTest, UserEditReportsItemChanged) {
     QSignalSpy changed(&dw, &DataWindow::itemChanged);
+    // The handler runs while the edit is being accepted: the row still reads as it was.
+    QString heldDuringSignal;
+    QObject::connect(&dw, &DataWindow::itemChanged, &dw,
+                     [&] { heldDuringSignal = dw.grid().text(2, "ls_a1"); });
     dw.edit(m->index(1, 1));
     auto* editor = dw.viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
@@ -211,6 +215,7 @@ TEST_F(DataWindowTest, UserEditReportsItemChanged) {
     EXPECT_EQ(changed.at(0).at(0).toInt(), 2);
     EXPECT_EQ(changed.at(0).at(1).toString(), "ls_a1");
     EXPECT_EQ(changed.at(0).at(2).toString(), "12");
+    EXPECT_EQ(heldDuringSignal, "0");
     EXPECT_EQ(dw.grid().text(2, "ls_a1"), "12");
     EXPECT_FALSE(m->flags(m->index(0, 4)) & Qt::ItemIsEditable) << "computed texts are not typed into";
 }
