@@ -29,6 +29,35 @@ GapStats cellGaps(const std::vector<rt::Cell>& column, const QString& text) {
   return s;
 }
 
+GapStats numberGaps(const NumberColumn& column, int value) {
+  GapStats s;
+  for (const NumberCell& c : column) {
+    const bool hit = c.is(value);
+    if (c.hasValue() && !hit) {
+      ++s.current;
+      continue;
+    }
+    if (hit) ++s.hits;
+    if (s.longest < s.current) s.longest = s.current;
+    s.current = 0;
+  }
+  return s;
+}
+
+void fillRowStatistics(rt::Grid& stats, const ValueColumns& columns, const QString& choice) {
+  rt::Grid::BulkUpdate bulk(stats);
+  stats.reset();
+  if (columns[0].empty()) return;
+  for (int k = 0; k < 19; ++k) {
+    const int row = stats.insertRow(0);
+    stats.setItem(row, 1, choice);
+    stats.setItem(row, 2, QString::fromLatin1(kStatLabels[k]));
+    const int shown = k < 14 ? 5 : 15;
+    for (int v = 0; v < shown; ++v)
+      stats.setItem(row, 3 + v, statCell(numberGaps(columns[size_t(k)], v)));
+  }
+}
+
 void fillAnalysisStatistics(rt::Grid& stats, const CellColumns& columns, const QString& choice) {
   rt::Grid::BulkUpdate bulk(stats);
   stats.reset();

@@ -2,7 +2,9 @@
 
 #include "quick/analysis_stats.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quick {
 
@@ -19,10 +21,30 @@ int numberOf(const QString& text) {
   return ok ? v : 0;
 }
 
+std::int64_t numberOf64(const QString& text) {
+  bool ok = false;
+  const qlonglong v = text.trimmed().toLongLong(&ok);
+  return ok ? std::int64_t(v) : 0;
+}
+
 bool meets(const rt::Cell& value, Comparison cmp, const rt::Cell& threshold) {
   if (!value || !threshold) return false;
   if (cmp == Comparison::Equal) return *value == *threshold;
   const int v = numberOf(*value), t = numberOf(*threshold);
+  switch (cmp) {
+    case Comparison::Greater: return v > t;
+    case Comparison::Less: return v < t;
+    case Comparison::NotEqual: return v != t;
+    case Comparison::GreaterEqual: return v >= t;
+    case Comparison::LessEqual: return v <= t;
+    default: return false;
+  }
+}
+
+bool meets(const NumberCell& value, Comparison cmp, const NumberCell& threshold) {
+  if (!value.hasValue() || !threshold.hasValue()) return false;
+  if (cmp == Comparison::Equal) return threshold.kind == NumberCell::Plain && value.is(threshold.value);
+  const int v = value.value, t = threshold.value;
   switch (cmp) {
     case Comparison::Greater: return v > t;
     case Comparison::Less: return v < t;
@@ -39,24 +61,61 @@ std::array<int, 5> BandRow::sums() const {
           c[11] + c[12] + c[13]};
 }
 
-std::vector<BandRow> bandRows(const QStringList& issues,
-                              const std::array<std::vector<rt::Cell>, 14>& categories, int length,
-                              Comparison cmp, const rt::Cell& threshold) {
+namespace {
+// Cuts the rows into bands; test(k, r) tells whether row r meets the
+// comparison in category k.
+template <class Test>
+std::vector<BandRow> cutBands(const QStringList& issues, int length, Test test) {
   std::vector<BandRow> bands;
   const int n = int(issues.size());
   if (length < 1 || n == 0) return bands;
+  bands.reserve(size_t(n / length + 1));
   for (int first = 0; first < n; first += length) {
     const int last = std::min(n, first + length) - 1;
     BandRow b;
     b.label = QString::number(bands.size() + 1) + QLatin1Char(' ') + issues[last].right(7);
-    for (int r = first; r <= last; ++r)
-      for (int k = 0; k < 14; ++k) {
-        const std::vector<rt::Cell>& col = categories[size_t(k)];
-        if (size_t(r) < col.size() && meets(col[size_t(r)], cmp, threshold)) ++b.counts[size_t(k)];
-      }
+    for (size_t k = 0; k < 14; ++k) {
+      int count = 0;
+      for (int r = first; r <= last; ++r)
+        if (test(k, size_t(r))) ++count;
+      b.counts[k] = count;
+    }
     bands.push_back(b);
   }
   return bands;
+}
+}  // namespace
+
+std::vector<BandRow> bandRows(const QStringList& issues,
+                              const std::array<std::vector<rt::Cell>, 14>& categories, int length,
+                              Comparison cmp, const rt::Cell& threshold) {
+  return cutBands(issues, length, [&](size_t k, size_t r) {
+    const std::vector<rt::Cell>& col = categories[k];
+    return r < col.size() && meets(col[r], cmp, threshold);
+  });
+}
+
+std::vector<BandRow> bandRows(const QStringList& issues, const CategoryColumns& categories,
+                              int length, Comparison cmp, const rt::Cell& threshold) {
+  const NumberCell t = numberCell(threshold);
+  return cutBands(issues, length, [&](size_t k, size_t r) {
+    const NumberColumn& col = categories[k];
+    return r < col.size() && meets(col[r], cmp, t);
+  });
+}
+
+std::vector<BandRow> bandTrend(const rt::Grid& raw, int length, Comparison cmp,
+                               const rt::Cell& threshold) {
+  if (raw.rowCount() == 0 || length < 1) return {};
+  const QStringList issues = raw.column("ls_issue");
+  // "等于" with a threshold that is not a plain number can only be told by text.
+  if (cmp == Comparison::Equal && threshold && numberCell(threshold).kind != NumberCell::Plain) {
+    std::array<std::vector<rt::Cell>, 14> categories;
+    const CellColumns cells = cellColumns(raw);
+    std::copy_n(cells.begin(), 14, categories.begin());
+    return bandRows(issues, categories, length, cmp, threshold);
+  }
+  return bandRows(issues, categoryColumns(raw), length, cmp, threshold);
 }
 
 void writeBandRows(rt::Grid& analysis, const std::vector<BandRow>& bands, const QString& groupText) {
@@ -72,25 +131,30 @@ void writeBandRows(rt::Grid& analysis, const std::vector<BandRow>& bands, const 
   }
 }
 
-int breakEven(int periods, int amount, int bets) {
-  const double q = double(bets) * 2.0 * double(periods) / double(amount);
-  if (q >= 2147483647.0) return 2147483647;  // nothing can be counted above it anyway
-  return int(std::floor(q + 0.5));
+std::int64_t breakEven(std::int64_t periods, std::int64_t amount, std::int64_t bets) {
+  // (stake + amount / 2) / amount, the stake bets × 2 × periods held in 128 bits.
+  __extension__ using Wide = __int128;
+  const Wide stake = Wide(bets) * 2 * periods;
+  const Wide q = (2 * stake + amount) / (Wide(2) * amount);
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  return q > kMax ? kMax : std::int64_t(q);
 }
 
-int markEarnings(rt::Grid& analysis, int limit) {
+int markEarnings(rt::Grid& analysis, std::int64_t limit) {
   const int cA1 = analysis.columnIndex("a1");
   if (cA1 == 0) return 0;
+  // The counts are read before anything is written.
+  const CategoryColumns counts = categoryColumns(analysis);
   rt::Grid::BulkUpdate bulk(analysis);
   int marked = 0;
-  for (int r = 1; r <= analysis.rowCount(); ++r)
-    for (int k = 0; k < 14; ++k) {
-      const rt::Cell c = analysis.item(r, cA1 + k);
-      if (c && numberOf(*c) > limit) {
-        analysis.setItem(r, cA1 + k, kMarker);
+  for (size_t k = 0; k < 14; ++k) {
+    const NumberColumn& col = counts[k];
+    for (size_t r = 0; r < col.size(); ++r)
+      if (col[r].hasValue() && col[r].value > limit) {
+        analysis.setItem(int(r) + 1, cA1 + int(k), kMarker);
         ++marked;
       }
-    }
+  }
   return marked;
 }
 

@@ -4,19 +4,19 @@ namespace quick {
 
 namespace {
 QString keyOf(const rt::Cell& issue, int length) { return issue ? issue->left(length) : QString(); }
-bool holds(const rt::Cell& issue, const QString& key) { return issue && issue->contains(key); }
+// A key belongs to an issue only at its start: 20100201001 is no draw of 201001.
+bool holds(const rt::Cell& issue, const QString& key) { return issue && issue->startsWith(key); }
 }  // namespace
 
 std::vector<BandRow> monthDayRows(const std::vector<rt::Cell>& issues,
-                                  const std::array<std::vector<rt::Cell>, 14>& categories,
-                                  int keyLength) {
+                                  const CategoryColumns& categories, int keyLength) {
   std::vector<BandRow> rows;
   const size_t n = issues.size();
   if (n == 0) return rows;
   auto add = [&](BandRow& b, size_t r) {
     for (size_t k = 0; k < 14; ++k) {
-      const std::vector<rt::Cell>& col = categories[k];
-      if (r < col.size() && col[r]) b.counts[k] += numberOf(*col[r]);
+      const NumberColumn& col = categories[k];
+      if (r < col.size()) b.counts[k] += col[r].value;
     }
   };
   BandRow cur;
@@ -36,6 +36,24 @@ std::vector<BandRow> monthDayRows(const std::vector<rt::Cell>& issues,
     if (holds(issues[r], last.label)) add(last, r);
   rows.push_back(last);
   return rows;
+}
+
+std::vector<BandRow> monthDayRows(const std::vector<rt::Cell>& issues,
+                                  const std::array<std::vector<rt::Cell>, 14>& categories,
+                                  int keyLength) {
+  CategoryColumns numbers;
+  for (size_t k = 0; k < 14; ++k) {
+    numbers[k].reserve(categories[k].size());
+    for (const rt::Cell& c : categories[k]) numbers[k].push_back(numberCell(c));
+  }
+  return monthDayRows(issues, numbers, keyLength);
+}
+
+std::vector<BandRow> monthDay(const rt::Grid& raw, int keyLength) {
+  std::vector<rt::Cell> issues;
+  issues.reserve(size_t(raw.rowCount()));
+  raw.forEachInColumn(raw.columnIndex("ls_issue"), [&](const rt::Cell& c) { issues.push_back(c); });
+  return monthDayRows(issues, categoryColumns(raw), keyLength);
 }
 
 }  // namespace quick

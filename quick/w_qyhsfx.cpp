@@ -6,6 +6,8 @@
 #include "quick/drill_down.h"
 #include "quick/issue_tail.h"
 #include "quick/month_day.h"
+#include "quick/number_cells.h"
+#include "quick/raw_drill_down.h"
 #include "quick/grid_objects.h"
 #include "resources/draw_table.h"
 #include "runtime/app_globals.h"
@@ -218,6 +220,9 @@ w_qyhsfx::w_qyhsfx(QWidget* parent) : rt::Window(parent) {
   tabpage_5 = {controls_.get<rt::TabPage>("tabpage_5"), controls_.get<rt::DataWindow>("dw_7"),
                controls_.get<rt::DataWindow>("dw_6")};
 
+  // Typing into dw_6 is what runs its drill-down.
+  tabpage_5.dw_6->setTyping(true);
+
   // Two-line labels.
   st_4->setWordWrap(true);
   st_5->setWordWrap(true);
@@ -268,6 +273,15 @@ w_qyhsfx::w_qyhsfx(QWidget* parent) : rt::Window(parent) {
   connect(tabpage_1.sle_2, &rt::SingleLineEdit::loseFocus, this, &w_qyhsfx::sle_2_losefocus);
   connect(tabpage_1.sle_3, &rt::SingleLineEdit::loseFocus, this, &w_qyhsfx::sle_3_losefocus);
 }
+
+namespace {
+// Grids that share a place on a page: the one a handler has just filled is
+// the one the user must see.
+void showInFront(rt::DataWindow* dw) {
+  dw->setVisible(true);
+  dw->raise();
+}
+}  // namespace
 
 bool w_qyhsfx::historyQuery(const QString& countText, QString& sql, QVariantList& args) {
   if (!kPeriodCounts.contains(countText)) return false;
@@ -446,16 +460,13 @@ void w_qyhsfx::cb_11_clicked() {
   dw_3->grid().reset();
   const rt::Grid& raw = tabpage_3.dw_2->grid();
   if (raw.rowCount() == 0) return;
-  std::array<std::vector<rt::Cell>, 14> categories;
-  const quick::CellColumns cells = quick::cellColumns(raw);
-  std::copy_n(cells.begin(), 14, categories.begin());
   const QString threshold = tabpage_1.ddlb_4->text();
-  const std::vector<quick::BandRow> bands = quick::bandRows(
-      raw.column("ls_issue"), categories, quick::numberOf(tabpage_1.ddlb_3->text()),
+  const std::vector<quick::BandRow> bands = quick::bandTrend(
+      raw, quick::numberOf(tabpage_1.ddlb_3->text()),
       quick::comparisonOf(tabpage_1.ddlb_5->text().trimmed()),
       threshold.isEmpty() ? rt::Cell() : rt::Cell(threshold));
   quick::writeBandRows(dw_3->grid(), bands, quick::groupDigits(groups()));
-  dw_3->setVisible(true);
+  showInFront(dw_3);
   tabpage_4.dw_4->setVisible(false);
   sle_1->setEnabled(true);
   cb_4->setEnabled(true);
@@ -469,8 +480,9 @@ void w_qyhsfx::cb_12_clicked() {
   {
     rt::BusyCursor busy;
     rt::Grid& analysis = tabpage_4.dw_3->grid();
-    const int n = quick::numberOf(periods), amount = quick::numberOf(tabpage_1.sle_2->text()),
-              bets = quick::numberOf(tabpage_1.sle_3->text());
+    const int n = quick::numberOf(periods);
+    const std::int64_t amount = quick::numberOf64(tabpage_1.sle_2->text()),
+                       bets = quick::numberOf64(tabpage_1.sle_3->text());
     if (analysis.rowCount() > 0 && n > 0 && amount > 0 && bets > 0)
       quick::markEarnings(analysis, quick::breakEven(n, amount, bets));
   }
@@ -492,12 +504,10 @@ void w_qyhsfx::sle_3_losefocus() { remember("t12", tabpage_1.sle_3->text()); }
 
 void w_qyhsfx::cb_6_clicked() {
   rt::BusyCursor busy;
-  const rt::Grid& rows = tabpage_4.dw_4->grid();
-  if (rows.rowCount() == 0) {
-    dw_5->grid().reset();
-    return;
-  }
-  quick::fillStatistics(dw_5->grid(), quick::patternColumns(rows), quick::groupDigits(groups()));
+  // Counts and gaps take one exact test of the text; a cell without a value
+  // ends a gap.
+  quick::fillRowStatistics(dw_5->grid(), quick::valueColumns(tabpage_4.dw_4->grid()),
+                           quick::groupDigits(groups()));
 }
 
 void w_qyhsfx::cb_4_clicked() {
@@ -512,7 +522,7 @@ void w_qyhsfx::cb_4_clicked() {
   quick::appendRows(dw_4->grid(), quick::tailRows(source, typed, quick::groupDigits(groups()), true));
   if (!monthOrDay) cb_6_clicked();
   dw_4->scrollToRow(dw_4->rowCount());
-  dw_4->setVisible(true);
+  showInFront(dw_4);
   tabpage_4.dw_3->setVisible(false);
 }
 
@@ -527,7 +537,8 @@ void w_qyhsfx::cb_10_clicked() {
     quick::appendRows(dw_3->grid(), kept);
   }
   dw_3->scrollToRow(dw_3->rowCount());
-  dw_3->setVisible(true);
+  // dw_4 keeps its visibility; the narrowed rows lie in front of it.
+  showInFront(dw_3);
 }
 
 void w_qyhsfx::cb_3_clicked() {
@@ -540,15 +551,8 @@ void w_qyhsfx::cb_3_clicked() {
   dw_3->grid().reset();
   const rt::Grid& raw = tabpage_3.dw_2->grid();
   if (raw.rowCount() > 0) {
-    std::vector<rt::Cell> issues;
-    issues.reserve(size_t(raw.rowCount()));
-    for (int r = 1; r <= raw.rowCount(); ++r) issues.push_back(raw.item(r, "ls_issue"));
-    const quick::CellColumns cells = quick::cellColumns(raw);
-    std::array<std::vector<rt::Cell>, 14> categories;
-    std::copy_n(cells.begin(), 14, categories.begin());
-    quick::writeBandRows(dw_3->grid(), quick::monthDayRows(issues, categories, keyLength),
-                         quick::groupDigits(groups()));
-    dw_3->setVisible(true);
+    quick::writeBandRows(dw_3->grid(), quick::monthDay(raw, keyLength), quick::groupDigits(groups()));
+    showInFront(dw_3);
     tabpage_4.dw_4->setVisible(false);
     sle_1->setEnabled(true);
     cb_4->setEnabled(true);
@@ -567,21 +571,15 @@ void w_qyhsfx::dw_2_doubleclicked(int row) {
   const rt::Grid& raw = tabpage_3.dw_2->grid();
   if (row < 1 || row > raw.rowCount()) return;
   rt::BusyCursor busy;
-  const QString tail = raw.text(row, "ls_issue").right(2).trimmed();
-  const quick::GridRows rows = quick::snapshotRows(raw);
-  const rt::Cell clicked = quick::groupKey(rows[size_t(row - 1)]);
-  const bool haveTail = raw.item(row, "ls_issue").has_value();
+  // The followers are taken before the notice, as the rows stand at the click.
+  const quick::RawFollowers found = quick::rawFollowers(raw, row);
   rt::messageBox(kForecastTitle, kForecastText);
   rt::DataWindow *dw_4 = tabpage_4.dw_4, *dw_6 = tabpage_5.dw_6;
-  quick::replaceRows(dw_4->grid(), quick::followers(rows, [&](size_t i) {
-                       return quick::sameKey(clicked, quick::groupKey(rows[i]));
-                     }));
-  quick::replaceRows(dw_6->grid(), quick::followers(rows, [&](size_t i) {
-                       const rt::Cell& issue = rows[i][0];
-                       return haveTail && issue && issue->trimmed().right(2) == tail;
-                     }));
-  dw_4->setVisible(true);
-  dw_6->setVisible(true);
+  quick::replaceRows(dw_4->grid(), found.byKey);
+  quick::replaceRows(dw_6->grid(), found.byTail);
+  // An earlier drill-down's dw_7 lies over dw_6: the new rows come to the front.
+  showInFront(dw_4);
+  showInFront(dw_6);
   dw_4->scrollToRow(dw_4->rowCount());
   dw_6->scrollToRow(dw_6->rowCount());
   tab_2->selectTab(2);
@@ -599,7 +597,7 @@ void w_qyhsfx::drillDown(rt::DataWindow* source, rt::DataWindow* target, int row
                          return quick::sameKey(clicked, key(rows[i]));
                        }));
   }
-  target->setVisible(true);
+  showInFront(target);
   target->scrollToRow(target->rowCount());
 }
 
@@ -614,7 +612,6 @@ void w_qyhsfx::dw_3_doubleclicked(int row) {
 
 void w_qyhsfx::dw_6_doubleclicked(int row) {
   drillDown(tabpage_5.dw_6, tabpage_5.dw_7, row, &quick::categoryKey, kForecastTitle, kForecastText);
-  if (row >= 1) tabpage_5.dw_7->raise();
 }
 
 void w_qyhsfx::dw_6_itemchanged(int row) { dw_6_doubleclicked(row); }

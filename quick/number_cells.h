@@ -1,0 +1,42 @@
+#pragma once
+// Grid cells of the quick analysis pages read once as numbers. A cell keeps
+// what its text was: no value, a plain decimal number ("3", the form every
+// builder of the window writes), another text that reads as a whole number
+// (" 3", "03"), or a text that is no number ("挣", ""). The pages compute on
+// these, never on the texts again.
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "runtime/grid.h"
+
+namespace quick {
+
+struct NumberCell {
+  enum Kind : std::uint8_t { NoValue, Plain, Number, NotNumber };
+  std::int32_t value = 0;  // the whole number; 0 unless Plain or Number
+  Kind kind = NoValue;
+
+  bool hasValue() const { return kind != NoValue; }
+  // The text is exactly the decimal text of v (the one text test).
+  bool is(int v) const { return kind == Plain && value == v; }
+};
+
+NumberCell numberCell(const rt::Cell& c);
+NumberCell numberCell(QStringView text);
+
+using NumberColumn = std::vector<NumberCell>;
+// One column of a grid, row 1 first; empty for a bad column.
+NumberColumn numberColumn(const rt::Grid& g, int col);
+NumberColumn numberColumn(const rt::Grid& g, const char* col);
+
+// The columns a1..a14 (categories A..N) of a grid of the raw-row layout.
+using CategoryColumns = std::array<NumberColumn, 14>;
+CategoryColumns categoryColumns(const rt::Grid& g);
+// The columns a1..a19 (categories, then letter groups ABC..LMN).
+using ValueColumns = std::array<NumberColumn, 19>;
+ValueColumns valueColumns(const rt::Grid& g);
+
+}  // namespace quick
