@@ -64,16 +64,16 @@ std::array<int, 5> BandRow::sums() const {
 namespace {
 // Cuts the rows into bands; test(k, r) tells whether row r meets the
 // comparison in category k.
-template <class Test>
-std::vector<BandRow> cutBands(const QStringList& issues, int length, Test test) {
+// issue(r) gives the issue text of row r (0-based) of n.
+template <class IssueAt, class Test>
+std::vector<BandRow> cutBands(int n, IssueAt issue, int length, Test test) {
   std::vector<BandRow> bands;
-  const int n = int(issues.size());
   if (length < 1 || n == 0) return bands;
   bands.reserve(size_t(n / length + 1));
   for (int first = 0; first < n; first += length) {
     const int last = std::min(n, first + length) - 1;
     BandRow b;
-    b.label = QString::number(bands.size() + 1) + QLatin1Char(' ') + issues[last].right(7);
+    b.label = QString::number(bands.size() + 1) + QLatin1Char(' ') + issue(last).right(7);
     for (size_t k = 0; k < 14; ++k) {
       int count = 0;
       for (int r = first; r <= last; ++r)
@@ -89,7 +89,7 @@ std::vector<BandRow> cutBands(const QStringList& issues, int length, Test test) 
 std::vector<BandRow> bandRows(const QStringList& issues,
                               const std::array<std::vector<rt::Cell>, 14>& categories, int length,
                               Comparison cmp, const rt::Cell& threshold) {
-  return cutBands(issues, length, [&](size_t k, size_t r) {
+  return cutBands(int(issues.size()), [&](int r) { return issues[r]; }, length, [&](size_t k, size_t r) {
     const std::vector<rt::Cell>& col = categories[k];
     return r < col.size() && meets(col[r], cmp, threshold);
   });
@@ -98,7 +98,7 @@ std::vector<BandRow> bandRows(const QStringList& issues,
 std::vector<BandRow> bandRows(const QStringList& issues, const CategoryColumns& categories,
                               int length, Comparison cmp, const rt::Cell& threshold) {
   const NumberCell t = numberCell(threshold);
-  return cutBands(issues, length, [&](size_t k, size_t r) {
+  return cutBands(int(issues.size()), [&](int r) { return issues[r]; }, length, [&](size_t k, size_t r) {
     const NumberColumn& col = categories[k];
     return r < col.size() && meets(col[r], cmp, t);
   });
@@ -107,16 +107,35 @@ std::vector<BandRow> bandRows(const QStringList& issues, const CategoryColumns& 
 std::vector<BandRow> bandTrend(const rt::Grid& raw, int length, Comparison cmp,
                                const rt::Cell& threshold) {
   if (raw.rowCount() == 0 || length < 1) return {};
-  const QStringList issues = raw.column("ls_issue");
   // "等于" with a threshold that is not a plain number can only be told by text.
   if (cmp == Comparison::Equal && threshold && numberCell(threshold).kind != NumberCell::Plain) {
     std::array<std::vector<rt::Cell>, 14> categories;
     const CellColumns cells = cellColumns(raw);
     std::copy_n(cells.begin(), 14, categories.begin());
-    return bandRows(issues, categories, length, cmp, threshold);
+    return bandRows(raw.column("ls_issue"), categories, length, cmp, threshold);
   }
-  return bandRows(issues, categoryColumns(raw), length, cmp, threshold);
+  const CategoryColumns categories = categoryColumns(raw);
+  const NumberCell t = numberCell(threshold);
+  const int cIssue = raw.columnIndex("ls_issue");
+  return cutBands(
+      raw.rowCount(), [&](int r) { return raw.text(r + 1, cIssue); }, length,
+      [&](size_t k, size_t r) {
+        const NumberColumn& col = categories[k];
+        return r < col.size() && meets(col[r], cmp, t);
+      });
 }
+
+namespace {
+// The texts of the small counts, made once and shared by every cell.
+QString countText(int v) {
+  static const std::vector<QString> texts = [] {
+    std::vector<QString> t;
+    for (int i = 0; i < 1000; ++i) t.push_back(QString::number(i));
+    return t;
+  }();
+  return v >= 0 && v < 1000 ? texts[size_t(v)] : QString::number(v);
+}
+}  // namespace
 
 void writeBandRows(rt::Grid& analysis, const std::vector<BandRow>& bands, const QString& groupText) {
   rt::Grid::BulkUpdate bulk(analysis);
@@ -125,9 +144,9 @@ void writeBandRows(rt::Grid& analysis, const std::vector<BandRow>& bands, const 
     const int row = analysis.insertRow(0);
     analysis.setItem(row, 1, b.label);
     analysis.setItem(row, 2, groupText);
-    for (int k = 0; k < 14; ++k) analysis.setItem(row, 3 + k, QString::number(b.counts[size_t(k)]));
+    for (int k = 0; k < 14; ++k) analysis.setItem(row, 3 + k, countText(b.counts[size_t(k)]));
     const std::array<int, 5> s = b.sums();
-    for (int k = 0; k < 5; ++k) analysis.setItem(row, 17 + k, QString::number(s[size_t(k)]));
+    for (int k = 0; k < 5; ++k) analysis.setItem(row, 17 + k, countText(s[size_t(k)]));
   }
 }
 

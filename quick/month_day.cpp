@@ -8,10 +8,11 @@ QString keyOf(const rt::Cell& issue, int length) { return issue ? issue->left(le
 bool holds(const rt::Cell& issue, const QString& key) { return issue && issue->startsWith(key); }
 }  // namespace
 
-std::vector<BandRow> monthDayRows(const std::vector<rt::Cell>& issues,
-                                  const CategoryColumns& categories, int keyLength) {
+namespace {
+// issue(r) gives the issue cell of row r (0-based).
+template <class IssueAt>
+std::vector<BandRow> walk(size_t n, IssueAt issue, const CategoryColumns& categories, int keyLength) {
   std::vector<BandRow> rows;
-  const size_t n = issues.size();
   if (n == 0) return rows;
   auto add = [&](BandRow& b, size_t r) {
     for (size_t k = 0; k < 14; ++k) {
@@ -20,22 +21,29 @@ std::vector<BandRow> monthDayRows(const std::vector<rt::Cell>& issues,
     }
   };
   BandRow cur;
-  cur.label = keyOf(issues[0], keyLength);
+  cur.label = keyOf(issue(0), keyLength);
   for (size_t r = 0; r < n; ++r) {
-    if (!holds(issues[r], cur.label)) {
+    if (!holds(issue(r), cur.label)) {
       rows.push_back(cur);
       cur = BandRow{};
-      cur.label = keyOf(issues[r], keyLength);
+      cur.label = keyOf(issue(r), keyLength);
     }
     add(cur, r);
   }
   // The last key's rows may stand apart, after rows appended later: all count.
   BandRow last;
-  last.label = keyOf(issues[n - 1], keyLength);
+  last.label = keyOf(issue(n - 1), keyLength);
   for (size_t r = 0; r < n; ++r)
-    if (holds(issues[r], last.label)) add(last, r);
+    if (holds(issue(r), last.label)) add(last, r);
   rows.push_back(last);
   return rows;
+}
+}  // namespace
+
+std::vector<BandRow> monthDayRows(const std::vector<rt::Cell>& issues,
+                                  const CategoryColumns& categories, int keyLength) {
+  return walk(issues.size(), [&](size_t r) -> const rt::Cell& { return issues[r]; }, categories,
+              keyLength);
 }
 
 std::vector<BandRow> monthDayRows(const std::vector<rt::Cell>& issues,
@@ -50,10 +58,13 @@ std::vector<BandRow> monthDayRows(const std::vector<rt::Cell>& issues,
 }
 
 std::vector<BandRow> monthDay(const rt::Grid& raw, int keyLength) {
-  std::vector<rt::Cell> issues;
+  // The issues are looked at where they stand; the grid does not change meanwhile.
+  std::vector<const rt::Cell*> issues;
   issues.reserve(size_t(raw.rowCount()));
-  raw.forEachInColumn(raw.columnIndex("ls_issue"), [&](const rt::Cell& c) { issues.push_back(c); });
-  return monthDayRows(issues, categoryColumns(raw), keyLength);
+  const int cIssue = raw.columnIndex("ls_issue");
+  raw.forEachRow([&](int, const rt::Grid::RowCells& cells) { issues.push_back(&cells(cIssue)); });
+  return walk(issues.size(), [&](size_t r) -> const rt::Cell& { return *issues[r]; },
+              categoryColumns(raw), keyLength);
 }
 
 }  // namespace quick

@@ -36,12 +36,16 @@ NumberColumn numberColumn(const rt::Grid& g, const char* col) {
 }
 
 namespace {
+// Row by row: a row's cells lie together, the rows do not.
 template <size_t N>
 std::array<NumberColumn, N> firstValueColumns(const rt::Grid& g) {
   std::array<NumberColumn, N> cols;
   const int a1 = g.columnIndex("a1");
-  if (a1 == 0) return cols;
-  for (size_t k = 0; k < N; ++k) cols[k] = numberColumn(g, a1 + int(k));
+  if (a1 == 0 || a1 + int(N) - 1 > g.columnCount()) return cols;
+  for (NumberColumn& c : cols) c.reserve(size_t(g.rowCount()));
+  g.forEachRow([&](int, const rt::Grid::RowCells& cells) {
+    for (size_t k = 0; k < N; ++k) cols[k].push_back(numberCell(cells(a1 + int(k))));
+  });
   return cols;
 }
 }  // namespace

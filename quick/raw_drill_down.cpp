@@ -10,14 +10,6 @@ std::vector<rt::Cell> rowCells(const rt::Grid& g, int row) {
   return cells;
 }
 
-// Pointers to the cells of one column, row 1 first; valid while the grid is unchanged.
-std::vector<const rt::Cell*> columnCells(const rt::Grid& g, int col) {
-  std::vector<const rt::Cell*> out;
-  out.reserve(size_t(g.rowCount()));
-  g.forEachInColumn(col, [&](const rt::Cell& c) { out.push_back(&c); });
-  return out;
-}
-
 }  // namespace
 
 RawFollowers rawFollowers(const rt::Grid& raw, int row) {
@@ -38,31 +30,29 @@ RawFollowers rawFollowers(const rt::Grid& raw, int row) {
   }
   clickedKey = clickedKey.trimmed();
 
-  std::array<std::vector<const rt::Cell*>, 5> groups;
-  if (haveKey)
-    for (int k = 0; k < 5; ++k) groups[size_t(k)] = columnCells(raw, cA15 + k);
-  const std::vector<const rt::Cell*> issues = columnCells(raw, cIssue);
-
+  // One pass over the rows, the keys compared where they stand; the
+  // following row is copied when a test holds (the last row is not tested).
   QString key;  // one buffer for every row's joined key
   key.reserve(64);
-  for (int i = 0; i + 1 < n; ++i) {
+  bool followsKey = false, followsTail = false;
+  raw.forEachRow([&](int r, const rt::Grid::RowCells& cells) {
+    if (followsKey) out.byKey.push_back(rowCells(raw, r));
+    if (followsTail) out.byTail.push_back(rowCells(raw, r));
+    followsKey = followsTail = false;
+    if (r == n) return;
     if (haveKey) {
       key.resize(0);
       bool whole = true;
-      for (const std::vector<const rt::Cell*>& g : groups) {
-        const rt::Cell& c = *g[size_t(i)];
-        if (!c) {
-          whole = false;
-          break;
-        }
-        key += *c;
+      for (int k = 0; k < 5 && whole; ++k) {
+        const rt::Cell& c = cells(cA15 + k);
+        if (c) key += *c;
+        else whole = false;
       }
-      if (whole && QStringView(key).trimmed() == clickedKey) out.byKey.push_back(rowCells(raw, i + 2));
+      followsKey = whole && QStringView(key).trimmed() == clickedKey;
     }
-    const rt::Cell& issue = *issues[size_t(i)];
-    if (clickedIssue && issue && QStringView(*issue).trimmed().right(2) == tail)
-      out.byTail.push_back(rowCells(raw, i + 2));
-  }
+    const rt::Cell& issue = cells(cIssue);
+    followsTail = clickedIssue && issue && QStringView(*issue).trimmed().right(2) == tail;
+  });
   return out;
 }
 

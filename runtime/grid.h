@@ -95,6 +95,27 @@ public:
         for (const Row& r : rows_) f(size_t(col) <= r.cells.size() ? r.cells[size_t(col - 1)] : none);
     }
 
+    // The cells of one row as they stand; a cell a short row lacks reads as
+    // no value.
+    class RowCells {
+    public:
+        explicit RowCells(const std::vector<Cell>& cells) : cells_(cells) {}
+        const Cell& operator()(int col) const {
+            static const Cell none;
+            return col >= 1 && size_t(col) <= cells_.size() ? cells_[size_t(col - 1)] : none;
+        }
+    private:
+        const std::vector<Cell>& cells_;
+    };
+    // Reads the rows in order without copying them: f(row, RowCells) for
+    // rows 1..n. A row's cells lie together, so several columns are read
+    // in one pass.
+    template <class F>
+    void forEachRow(F&& f) const {
+        int r = 0;
+        for (const Row& row : rows_) f(++r, RowCells(row.cells));
+    }
+
     // Loading without status tracking (rows arrive NotModified), used by
     // database retrieval: appends a row of cells (short rows padded with null).
     int appendRetrievedRow(std::vector<Cell> cells);
