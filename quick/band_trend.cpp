@@ -117,12 +117,26 @@ std::vector<BandRow> bandTrend(const rt::Grid& raw, int length, Comparison cmp,
   const CategoryColumns categories = categoryColumns(raw);
   const NumberCell t = numberCell(threshold);
   const int cIssue = raw.columnIndex("ls_issue");
-  return cutBands(
-      raw.rowCount(), [&](int r) { return raw.text(r + 1, cIssue); }, length,
-      [&](size_t k, size_t r) {
-        const NumberColumn& col = categories[k];
-        return r < col.size() && meets(col[r], cmp, t);
-      });
+  const auto issue = [&](int r) { return raw.text(r + 1, cIssue); };
+  // The comparison is chosen once, not per cell.
+  const auto cut = [&](auto holds) {
+    return cutBands(raw.rowCount(), issue, length, [&](size_t k, size_t r) {
+      const NumberColumn& col = categories[k];
+      return r < col.size() && col[r].hasValue() && holds(col[r]);
+    });
+  };
+  if (!t.hasValue()) return cut([](const NumberCell&) { return false; });
+  const int v = t.value;
+  switch (cmp) {
+    case Comparison::Equal:
+      return cut([&](const NumberCell& c) { return t.kind == NumberCell::Plain && c.is(v); });
+    case Comparison::Greater: return cut([v](const NumberCell& c) { return c.value > v; });
+    case Comparison::Less: return cut([v](const NumberCell& c) { return c.value < v; });
+    case Comparison::NotEqual: return cut([v](const NumberCell& c) { return c.value != v; });
+    case Comparison::GreaterEqual: return cut([v](const NumberCell& c) { return c.value >= v; });
+    case Comparison::LessEqual: return cut([v](const NumberCell& c) { return c.value <= v; });
+    default: return cut([](const NumberCell&) { return false; });
+  }
 }
 
 namespace {

@@ -1,11 +1,17 @@
 #include "quick/month_day.h"
 
+#include <cstring>
+
 namespace quick {
 
 namespace {
 QString keyOf(const rt::Cell& issue, int length) { return issue ? issue->left(length) : QString(); }
 // A key belongs to an issue only at its start: 20100201001 is no draw of 201001.
-bool holds(const rt::Cell& issue, const QString& key) { return issue && issue->startsWith(key); }
+bool holds(const rt::Cell& issue, const QString& key) {
+  // Compared unit by unit: the keys are short and this runs for every row, twice.
+  if (!issue || issue->size() < key.size()) return false;
+  return std::memcmp(issue->constData(), key.constData(), size_t(key.size()) * sizeof(QChar)) == 0;
+}
 }  // namespace
 
 namespace {

@@ -21,7 +21,6 @@ NumberCell numberCell(QStringView text) {
   return ok ? NumberCell{v, NumberCell::Number} : NumberCell{0, NumberCell::NotNumber};
 }
 
-NumberCell numberCell(const rt::Cell& c) { return c ? numberCell(QStringView(*c)) : NumberCell{}; }
 
 NumberColumn numberColumn(const rt::Grid& g, int col) {
   NumberColumn out;
@@ -42,9 +41,10 @@ std::array<NumberColumn, N> firstValueColumns(const rt::Grid& g) {
   std::array<NumberColumn, N> cols;
   const int a1 = g.columnIndex("a1");
   if (a1 == 0 || a1 + int(N) - 1 > g.columnCount()) return cols;
-  for (NumberColumn& c : cols) c.reserve(size_t(g.rowCount()));
-  g.forEachRow([&](int, const rt::Grid::RowCells& cells) {
-    for (size_t k = 0; k < N; ++k) cols[k].push_back(numberCell(cells(a1 + int(k))));
+  const size_t n = size_t(g.rowCount());
+  for (NumberColumn& c : cols) c.resize(n);
+  g.forEachRow([&](int r, const rt::Grid::RowCells& cells) {
+    for (size_t k = 0; k < N; ++k) cols[k][size_t(r - 1)] = numberCell(cells(a1 + int(k)));
   });
   return cols;
 }

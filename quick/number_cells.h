@@ -24,8 +24,20 @@ struct NumberCell {
   bool is(int v) const { return kind == Plain && value == v; }
 };
 
-NumberCell numberCell(const rt::Cell& c);
 NumberCell numberCell(QStringView text);
+// The texts the window writes are one or two digits: read in place.
+inline NumberCell numberCell(const rt::Cell& c) {
+  if (!c) return {};
+  const QString& t = *c;
+  const qsizetype n = t.size();
+  if (n == 1 || n == 2) {
+    const char16_t a = t[0].unicode(), b = n == 2 ? t[1].unicode() : u'0';
+    if (a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9' && (n == 1 || a != u'0'))
+      return {n == 1 ? std::int32_t(a - u'0') : std::int32_t((a - u'0') * 10 + (b - u'0')),
+              NumberCell::Plain};
+  }
+  return numberCell(QStringView(t));
+}
 
 using NumberColumn = std::vector<NumberCell>;
 // One column of a grid, row 1 first; empty for a bad column.

@@ -1,8 +1,22 @@
 #include "quick/raw_drill_down.h"
 
+#include <cstring>
+
 namespace quick {
 
 namespace {
+
+// Trimmed at both ends, without a call per row.
+inline QStringView trimmedView(QStringView v) {
+  while (!v.isEmpty() && v.front().isSpace()) v = v.sliced(1);
+  while (!v.isEmpty() && v.back().isSpace()) v.chop(1);
+  return v;
+}
+
+inline bool same(QStringView a, QStringView b) {
+  return a.size() == b.size() &&
+         std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0;
+}
 
 std::vector<rt::Cell> rowCells(const rt::Grid& g, int row) {
   std::vector<rt::Cell> cells(size_t(g.columnCount()));
@@ -48,10 +62,10 @@ RawFollowers rawFollowers(const rt::Grid& raw, int row) {
         if (c) key += *c;
         else whole = false;
       }
-      followsKey = whole && QStringView(key).trimmed() == clickedKey;
+      followsKey = whole && same(trimmedView(key), clickedKey);
     }
     const rt::Cell& issue = cells(cIssue);
-    followsTail = clickedIssue && issue && QStringView(*issue).trimmed().right(2) == tail;
+    followsTail = clickedIssue && issue && same(trimmedView(*issue).right(2), tail);
   });
   return out;
 }
