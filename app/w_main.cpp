@@ -11,6 +11,7 @@
 #include "filter/direct_three/w_zx_3.h"
 #include "filter/direct_two/w_zx.h"
 #include "filter/group_three/w_zx_3fs.h"
+#include "filter/sum/w_zx_hz27.h"
 #include "filter/group_two/w_zx_2fs.h"
 #include "history/w_data.h"
 #include "kill/w_zjsh.h"
@@ -266,7 +267,8 @@ void w_main::plb_1_selectionchanged(int index) {
       rt::openWindow<w_qyhsfx>();
       cb_1_clicked();
       break;
-    case 6:  // w_zx_hz27
+    case 6:
+      rt::openWindow<w_zx_hz27>();
       break;
     case 7:
       rt::openWindow<w_zjsh>();

@@ -7,7 +7,7 @@
 
 namespace filter {
 
-std::optional<DataMode> dataModeOf(const QString& listText) {
+std::optional<DataMode> dataModeOf(const QString& listText, const DataModeTable& table) {
   const QString t = listText.trimmed();
   if (t.isEmpty()) return std::nullopt;
   static const char* const kStatus[8] = {
@@ -21,15 +21,8 @@ std::optional<DataMode> dataModeOf(const QString& listText) {
   m.letter = c;
   m.tail = i;
   m.status = QString::fromUtf8(kStatus[i]);
-  if (i == 0) {
-    m.keep = 101;
-  } else if (i <= 3) {
-    m.minimum = 200;
-    m.keep = 101;
-  } else if (i == 4) {
-    m.minimum = 50;
-    m.keep = 46;
-  }
+  m.minimum = table[size_t(i)].minimum;
+  m.keep = table[size_t(i)].keep;
   return m;
 }
 

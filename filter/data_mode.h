@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <array>
 #include <optional>
 
 namespace rt {
@@ -20,8 +21,23 @@ struct DataMode {
   QString status;   // the arrangement's name in st_12
 };
 
-// The mode of the data-mode list's text (its last character), or none.
-std::optional<DataMode> dataModeOf(const QString& listText);
+// What a window's data modes "数据A" .. "数据H" need and keep, in letter
+// order: more than `minimum` draws found (0: any number), the newest `keep`
+// of them kept (0: all).
+struct ModeRows {
+  int minimum = 0;
+  int keep = 0;
+};
+using DataModeTable = std::array<ModeRows, 8>;
+// The direct windows' modes: A keeps 101; B to D over 200 keep 101; E over
+// 50 keeps 46; F to H keep all.
+inline constexpr DataModeTable kDirectDataModes = {
+    {{0, 101}, {200, 101}, {200, 101}, {200, 101}, {50, 46}, {0, 0}, {0, 0}, {0, 0}}};
+
+// The mode of the data-mode list's text (its last character) under a
+// window's table, or none.
+std::optional<DataMode> dataModeOf(const QString& listText,
+                                   const DataModeTable& table = kDirectDataModes);
 
 // The statement of a mode and its bound values. Mode A reads the newest
 // 15000 draws; the others the draws that share the current issue's tail,

@@ -54,7 +54,7 @@ void FilterWindow::bindControls() {
   st_1 = c.get<rt::StaticText>("st_1");
   cb_2 = c.get<rt::CommandButton>("cb_2");
   ddlb_1 = c.get<rt::DropDownListBox>("ddlb_1");
-  cbx_1 = c.get<rt::CheckBox>("cbx_1");
+  cbx_1 = optional<rt::CheckBox>(c, "cbx_1");
   cbx_2 = c.get<rt::CheckBox>("cbx_2");
   st_4 = c.get<rt::StaticText>("st_4");
   em_1 = c.get<rt::EditMask>("em_1");
@@ -148,7 +148,7 @@ void FilterWindow::connectHandlers() {
   connect(ddlb_1, &rt::DropDownListBox::selectionChanged, this,
           &FilterWindow::ddlb_1_selectionchanged);
   connect(cb_1, &rt::CommandButton::clicked, this, &FilterWindow::cb_1_clicked);
-  connect(cbx_1, &rt::CheckBox::clicked, this, &FilterWindow::cbx_1_clicked);
+  if (cbx_1) connect(cbx_1, &rt::CheckBox::clicked, this, &FilterWindow::cbx_1_clicked);
   connect(cbx_2, &rt::CheckBox::clicked, this, &FilterWindow::cbx_2_clicked);
   connect(cb_2, &rt::CommandButton::clicked, this, &FilterWindow::cb_2_clicked);
   connect(cb_24, &rt::CommandButton::clicked, this, &FilterWindow::cb_24_clicked);
@@ -205,7 +205,8 @@ void FilterWindow::open() {
   if (dw_1->retrieve() < 0) dw_1->grid().reset();
   const int last = dw_1->rowCount();
   st_3->setText(last > 0 ? nextIssueAfter(dw_1->text(last, "ls_issue")) : QString());
-  em_1->setText(rt::profileString(kPrizeFile, kPrizeSection, record_.prizeKey, QString()));
+  if (!record_.prizeKey.isEmpty())
+    em_1->setText(rt::profileString(kPrizeFile, kPrizeSection, record_.prizeKey, QString()));
 }
 
 void FilterWindow::closeHandler() { fadeOut(300); }
@@ -217,7 +218,7 @@ void FilterWindow::cb_20_clicked() { st_3->setText(stepIssueBack(st_3->text()));
 void FilterWindow::ddlb_1_selectionchanged(int) {
   rt::BusyCursor busy;
   cb_1_clicked();
-  if (cbx_1->checked() || cbx_2->checked()) cb_2_clicked();
+  if (frontTicked() || backTicked()) cb_2_clicked();
   cb_23->setVisible(!record_.modeShowsSecondRun);
   cb_9->setVisible(record_.modeShowsSecondRun);
   tab_1->setEnabled(true);
@@ -227,7 +228,7 @@ void FilterWindow::cb_1_clicked() {
   const QString modeText = ddlb_1->text().trimmed();
   const QString issue = st_3->text().trimmed();
   if (modeText.isEmpty()) return;
-  const std::optional<DataMode> mode = dataModeOf(modeText);
+  const std::optional<DataMode> mode = dataModeOf(modeText, record_.dataModes);
   // Only the modes that share the current issue's tail need the issue: mode
   // A reads the newest draws also while st_3 is empty.
   if (issue.isEmpty() && (!mode || mode->tail > 0)) return;
@@ -254,7 +255,7 @@ void FilterWindow::frontBackClicked(rt::CheckBox* box, rt::CheckBox* other) {
     return;
   }
   if (box->checked()) {
-    other->setChecked(false);
+    if (other) other->setChecked(false);
     cb_4->setEnabled(true);
     cb_2_clicked();
   } else {
@@ -262,20 +263,29 @@ void FilterWindow::frontBackClicked(rt::CheckBox* box, rt::CheckBox* other) {
   }
 }
 
-void FilterWindow::cbx_1_clicked() { frontBackClicked(cbx_1, cbx_2); }
+void FilterWindow::cbx_1_clicked() {
+  if (cbx_1) frontBackClicked(cbx_1, cbx_2);
+}
 
 void FilterWindow::cbx_2_clicked() { frontBackClicked(cbx_2, cbx_1); }
 
+DrawItemFn FilterWindow::playItem() const {
+  const bool front = frontTicked();
+  const bool back = backTicked();
+  return [this, front, back](const rt::Grid& g, int row) {
+    return record_.drawItem(g, row, front, back);
+  };
+}
+
+QStringList FilterWindow::playFullSet() const {
+  return record_.fullSet ? record_.fullSet() : QStringList();
+}
+
 void FilterWindow::cb_2_clicked() {
-  const bool front = cbx_1->checked();
-  const bool back = cbx_2->checked();
   std::array<rt::Grid*, 5> tables;
   const auto dws = patternTables();
   for (int i = 0; i < 5; ++i) tables[i] = &dws[i]->grid();
-  buildPatternTables(
-      dw_2->grid(),
-      [&](const rt::Grid& g, int row) { return record_.drawItem(g, row, front, back); },
-      record_.classify, tables);
+  buildPatternTables(dw_2->grid(), playItem(), record_.classify, tables);
   if (dw_3->rowCount() > 0) dw_3->scrollToRow(dw_1->rowCount());
 }
 
@@ -312,6 +322,7 @@ void FilterWindow::cbx_7_clicked() { mergeBoxClicked(3); }
 void FilterWindow::cbx_8_clicked() { mergeBoxClicked(4); }
 
 void FilterWindow::em_1_losefocus() {
+  if (record_.prizeKey.isEmpty()) return;
   rt::setProfileString(kPrizeFile, kPrizeSection, record_.prizeKey, em_1->text());
 }
 
@@ -320,8 +331,10 @@ void FilterWindow::receiveHandOver(const QStringList& items, PlayPosition positi
   ddlb_1->setText(QStringLiteral("数据A"));
   ddlb_1_selectionchanged(1);
   if (position == PlayPosition::Front) {
-    cbx_1->setChecked(true);
-    cbx_1_clicked();
+    if (cbx_1) {
+      cbx_1->setChecked(true);
+      cbx_1_clicked();
+    }
   } else {
     cbx_2->setChecked(true);
     cbx_2_clicked();
@@ -340,8 +353,8 @@ void FilterWindow::receiveHandOver(const QStringList& items, PlayPosition positi
 void FilterWindow::cb_4_clicked() {
   rt::BusyCursor busy;
   EditorInput in;
-  in.front = cbx_1->checked();
-  in.back = cbx_2->checked();
+  in.front = frontTicked();
+  in.back = backTicked();
   const auto boxes = patternBoxes();
   for (int i = 0; i < 5; ++i) in.groups[i] = boxes[i]->checked();
   in.letter = ddlb_2->text();
@@ -352,6 +365,11 @@ void FilterWindow::cb_4_clicked() {
   if (sle_1) in.typedDigits = sle_1->text();
   in.frontText = record_.frontText;
   in.backText = record_.backText;
+  if (!record_.fixedPosition.isEmpty()) {
+    in.front = true;
+    in.back = false;
+    in.frontText = record_.fixedPosition;
+  }
   const EditorOutcome out = composeCondition(in);
   if (out.row) {
     appendConditions(dw_9->grid(), {*out.row});
@@ -407,17 +425,21 @@ void FilterWindow::importInto(rt::DataWindow* dw) {
 void FilterWindow::cb_6_clicked() { importInto(dw_9); }
 
 void FilterWindow::cb_5_clicked() {
-  if (dw_9->rowCount() == 0) {
+  exportList(dw_9, record_.conditionExport
+                       ? conditionExportDialog(*record_.conditionExport, frontTicked(),
+                                               backTicked(), st_3->text())
+                       : std::nullopt);
+}
+
+void FilterWindow::exportList(rt::DataWindow* list, const std::optional<SaveDialog>& d) {
+  if (list->rowCount() == 0) {
     notice(QStringLiteral("没有可以导出的注数，请正确操作。"));
     return;
   }
-  if (!record_.conditionExport) return;
-  const std::optional<SaveDialog> d = conditionExportDialog(
-      *record_.conditionExport, cbx_1->checked(), cbx_2->checked(), st_3->text());
   if (!d) return;
   const rt::FileChoice f = rt::getFileSaveName(d->title, d->name, kTextExt, kTextFilter);
   if (f.rc != 1) return;
-  if (dw_9->grid().saveAsText(f.path) == 1)
+  if (list->grid().saveAsText(f.path) == 1)
     rt::messageBox(QStringLiteral("成功"), QStringLiteral("导出文件成功"));
   else
     showNotice(exportFailedNotice());
@@ -425,10 +447,11 @@ void FilterWindow::cb_5_clicked() {
 
 void FilterWindow::cb_14_clicked() {
   mle_1->setText(QString());
-  if (!record_.fullSet) return;
+  const QStringList items = playFullSet();
+  if (items.isEmpty()) return;
   if (record_.fullSetReplacesList) dw_10->grid().reset();
   if (dw_10->rowCount() > 0) return;
-  dw_10->grid().setColumn("ls_issue", record_.fullSet());
+  dw_10->grid().setColumn("ls_issue", items);
 }
 
 // ---------------------------------------------------------------- pool
@@ -579,8 +602,8 @@ void FilterWindow::cb_21_clicked() {
   s.prizeKnown = prizeKnown;
   if (record_.moneyRowsAlways) s.money = true;
   writeStatistics(dw_15->grid(), s.rows());
-  st_14->setText(statisticsHeading(cbx_1 && cbx_1->checked(), cbx_2 && cbx_2->checked(), bets,
-                                   ddlb_1->text(), record_.frontStatLabel, record_.backStatLabel));
+  st_14->setText(statisticsHeading(frontTicked(), backTicked(), bets, ddlb_1->text(),
+                                   record_.frontStatLabel, record_.backStatLabel));
 }
 
 void FilterWindow::cb_16_clicked() {
@@ -589,9 +612,8 @@ void FilterWindow::cb_16_clicked() {
     return;
   }
   if (!record_.verificationExport) return;
-  const SaveDialog d = verificationExportDialog(*record_.verificationExport,
-                                                cbx_1 && cbx_1->checked(),
-                                                cbx_2 && cbx_2->checked(), st_3->text());
+  const SaveDialog d = verificationExportDialog(*record_.verificationExport, frontTicked(),
+                                                backTicked(), st_3->text());
   const rt::FileChoice f = rt::getFileSaveName(d.title, d.name, kWorkbookExt, kWorkbookFilter);
   if (f.rc != 1) return;
   if (exportVerification(dw_11->grid(), f.path))

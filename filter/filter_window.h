@@ -12,7 +12,9 @@
 #include <span>
 
 #include "filter/conditions.h"
+#include "filter/data_mode.h"
 #include "filter/number_pool.h"
+#include "filter/patterns.h"
 #include "filter/verification.h"
 #include "runtime/controls.h"
 #include "runtime/datawindow.h"
@@ -32,8 +34,11 @@ struct FilterSpec {
   QString title;
   int widthUnits = 0, heightUnits = 0;
   std::span<const rt::ControlSpec> layout;
-  // yu2.ini, section yuche: the key of the prize amount in em_1.
+  // yu2.ini, section yuche: the key of the prize amount in em_1; empty when
+  // the window keeps no prize (em_1 is then neither filled nor stored).
   QString prizeKey;
+  // What the data modes "数据A" .. "数据H" need and keep.
+  DataModeTable dataModes = kDirectDataModes;
   // The item a history row stands for at the ticked play position ("" when
   // neither is ticked; back wins when both are).
   std::function<QString(const rt::Grid& history, int row, bool front, bool back)> drawItem;
@@ -58,6 +63,9 @@ struct FilterSpec {
   std::function<const QStringList&()> fullSet;
   // The position texts the condition editor writes for the front / back box.
   QString frontText, backText;
+  // A position text that every new condition carries whatever the boxes
+  // say (empty: the ticked box's text).
+  QString fixedPosition;
   // The statistics heading's words for the front / back box.
   QString frontStatLabel, backStatLabel;
   // The texts of the condition export's dialog and of the verification
@@ -106,7 +114,7 @@ class FilterWindow : public rt::Window {
   rt::StaticText* st_1;
   rt::CommandButton* cb_2;
   rt::DropDownListBox* ddlb_1;
-  rt::CheckBox* cbx_1;
+  rt::CheckBox* cbx_1 = nullptr;  // null where a list takes the play boxes' place
   rt::CheckBox* cbx_2;
   rt::StaticText* st_4;
   rt::EditMask* em_1;
@@ -273,6 +281,18 @@ class FilterWindow : public rt::Window {
   // The filter run of the run buttons, with the result text's layout.
   void filterRun(ResultLayout layout);
   rt::ControlMap controls_;
+
+  // The play as the window reads it when cb_2 builds the pattern tables and
+  // cb_14 fills the number list: by default the record's item and full set
+  // under the ticked boxes.
+  virtual DrawItemFn playItem() const;
+  virtual QStringList playFullSet() const;
+  // Whether the play boxes are ticked (a window without cbx_1 has no front).
+  bool frontTicked() const { return cbx_1 && cbx_1->checked(); }
+  bool backTicked() const { return cbx_2 && cbx_2->checked(); }
+  // Saves a list as a text file: with no rows the empty-list notice, else
+  // the dialog (none when nullopt), the save and its outcome's notice.
+  void exportList(rt::DataWindow* list, const std::optional<SaveDialog>& dialog);
 
  private:
   void bindControls();

@@ -179,6 +179,13 @@ struct Placed {
 
 }  // namespace
 
+void setControlVisible(QWidget* control, bool visible) {
+  QWidget* outer = control;
+  if (QWidget* p = control->parentWidget(); p && p->objectName() == control->objectName() + "_frame")
+    outer = p;
+  outer->setVisible(visible);
+}
+
 void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap& controls) {
   QList<Placed> made;
   QHash<QString, const ControlSpec*> specOf;

@@ -101,6 +101,10 @@ class ControlMap {
 // created lies on top, as the program's layouts expect), and records them.
 void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap& controls);
 
+// Shows or hides a control the layout made; a grid with a title bar goes
+// with its title (the frame that holds both).
+void setControlVisible(QWidget* control, bool visible);
+
 // The font of a FontSpec: the UI family at the given size.
 QFont makeFont(const FontSpec& fs);
 

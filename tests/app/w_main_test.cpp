@@ -6,6 +6,7 @@
 #include "filter/direct_two/w_zx.h"
 #include "filter/group_three/w_zx_3fs.h"
 #include "filter/group_two/w_zx_2fs.h"
+#include "filter/sum/w_zx_hz27.h"
 #include "history/w_data.h"
 #include "kill/w_zjsh.h"
 #include "quick/w_qyhsfx.h"
@@ -139,6 +140,14 @@ TEST_F(MainWindowTest, MenuEntriesOpenTheirWindowsOnEveryClick) {
   clickEntry(w, 4);
   EXPECT_NE(rt::windowVar<w_zx_3fs>(), nullptr);
   EXPECT_EQ(w->plb_1->selectedIndex(), 0);
+
+  clickEntry(w, 6);
+  w_zx_hz27* hz = rt::windowVar<w_zx_hz27>();
+  ASSERT_NE(hz, nullptr);
+  EXPECT_EQ(w->plb_1->selectedIndex(), 6);  // the entry stays selected
+  clickEntry(w, 4);
+  clickEntry(w, 6);
+  EXPECT_EQ(rt::windowVar<w_zx_hz27>(), hz);  // brought to the front, not opened again
 
   QTest::mouseClick(w->st_15, Qt::LeftButton);
   w_data* data = rt::windowVar<w_data>();

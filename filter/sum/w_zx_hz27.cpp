@@ -1,0 +1,196 @@
+#include "filter/sum/w_zx_hz27.h"
+
+#include "classify/classify.h"
+#include "filter/grid_objects.h"
+#include "filter/layout_kit.h"
+#include "filter/sum/formula.h"
+#include "runtime/busy.h"
+#include "runtime/dialogs.h"
+
+namespace {
+
+using namespace filter::kit;
+
+// Creation order is the window's registration order: earlier rows lie in front.
+const ControlSpec kLayout[] = {
+    {.name = "ddlb_7", .kind = Kind::DropDownListBox, .x = 2039, .y = 44, .w = 471, .h = 600, .font = pt(9), .textColor = kBlue, .items = filter::sum::kSumTypes},
+    {.name = "st_18", .kind = Kind::StaticText, .text = "单击即可把号码复制", .x = 3547, .y = 1572, .w = 969, .h = 88, .font = pt(9), .textColor = kGreen, .backColor = kPink, .align = Qt::AlignCenter},
+    {.name = "st_14", .kind = Kind::StaticText, .x = 4631, .y = 1584, .w = 1102, .h = 88, .font = pt(11, true), .textColor = kGreen, .backColor = kWhite, .enabled = false},
+    {.name = "em_1", .kind = Kind::EditMask, .x = 2779, .y = 48, .w = 210, .h = 72, .font = pt(10), .visible = false},
+    {.name = "st_4", .kind = Kind::StaticText, .text = "奖金", .x = 2624, .y = 52, .w = 165, .h = 64, .font = pt(10), .visible = false},
+    {.name = "cb_21", .kind = Kind::CommandButton, .text = "条件验证统计", .x = 4014, .y = 4, .w = 443, .h = 100, .font = pt(11), .visible = false},
+    {.name = "dw_15", .kind = Kind::Grid, .x = 4622, .y = 1576, .w = 1111, .h = 1272, .vScroll = true, .gridObject = &filter::dw_yz222()},
+    {.name = "cb_20", .kind = Kind::CommandButton, .text = "-", .x = 846, .y = 44, .w = 96, .h = 84, .font = pt(10, true), .handCursor = true, .flat = true},
+    {.name = "cb_17", .kind = Kind::CommandButton, .text = "+", .x = 937, .y = 44, .w = 96, .h = 84, .font = pt(10, true), .handCursor = true, .flat = true},
+    {.name = "ddlb_1", .kind = Kind::DropDownListBox, .x = 1705, .y = 44, .w = 265, .h = 732, .font = pt(9), .textColor = kBlue, .items = kModes, .vScroll = true},
+    {.name = "cb_24", .kind = Kind::CommandButton, .x = 2496, .y = 1612, .w = 201, .h = 108, .font = pt(12), .visible = false},
+    {.name = "mle_1", .kind = Kind::MultiLineEdit, .x = 3543, .y = 1668, .w = 978, .h = 1180, .font = pt(9), .textColor = kGreen, .vScroll = true},
+    {.name = "st_15", .kind = Kind::StaticText, .x = 1600, .y = 1612, .w = 850, .h = 88, .font = pt(9), .textColor = kRed, .visible = false},
+    {.name = "dw_13", .kind = Kind::Grid, .text = "再次统计...[双击放大]", .x = 0, .y = 2564, .w = 3017, .h = 284, .gridObject = &filter::dw_tj2(), .titleBar = true, .minimizeBox = true, .maximizeBox = true},
+    {.name = "dw_12", .kind = Kind::Grid, .text = "再次统计...[双击放大]", .x = 0, .y = 2312, .w = 3017, .h = 284, .vScroll = true, .gridObject = &filter::dw_tj(), .titleBar = true, .minimizeBox = true, .maximizeBox = true},
+    {.name = "st_12", .kind = Kind::StaticText, .text = "数据排列方式....", .x = 1221, .y = 192, .w = 1088, .h = 76, .font = pt(12), .textColor = kGreen},
+    {.name = "dw_11", .kind = Kind::Grid, .text = "条件验证....", .x = 4617, .y = 0, .w = 1115, .h = 1564, .vScroll = true, .gridObject = &filter::dw_yz111(), .titleBar = true, .maximizeBox = true},
+    {.name = "cb_14", .kind = Kind::CommandButton, .text = "出号", .x = 4119, .y = 888, .w = 306, .h = 96, .font = pt(11), .visible = false},
+    {.name = "dw_10", .kind = Kind::Grid, .text = "号码栏", .x = 3035, .y = 1564, .w = 1577, .h = 1280, .vScroll = true, .gridObject = &filter::dw_hm()},
+    // Filter and verification tab
+    {.name = "tab_3", .kind = Kind::Tab, .x = 3035, .y = 884, .w = 1577, .h = 684, .font = pt(11)},
+    {.name = "tabpage_7", .kind = Kind::TabPage, .text = "确认旗鱼开始", .x = 18, .y = 120, .w = 1541, .h = 548, .parent = "tab_3"},
+    {.name = "cb_26", .kind = Kind::CommandButton, .text = "和值转号码", .x = 50, .y = 404, .w = 613, .h = 96, .parent = "tabpage_7", .font = pt(11), .flat = true},
+    {.name = "cb_10", .kind = Kind::CommandButton, .text = "和值加入旗鱼选号", .x = 50, .y = 296, .w = 613, .h = 96, .parent = "tabpage_7", .font = pt(11), .flat = true},
+    {.name = "cb_25", .kind = Kind::CommandButton, .text = "旗鱼并出号", .x = 919, .y = 80, .w = 521, .h = 376, .parent = "tabpage_7", .font = pt(12)},
+    {.name = "cb_15", .kind = Kind::CommandButton, .text = "清除缩水号码", .x = 50, .y = 80, .w = 439, .h = 96, .parent = "tabpage_7", .font = pt(11), .flat = true},
+    {.name = "cb_11", .kind = Kind::CommandButton, .text = "结果导出", .x = 50, .y = 188, .w = 439, .h = 96, .parent = "tabpage_7", .font = pt(11), .flat = true},
+    {.name = "cb_9", .kind = Kind::CommandButton, .text = "旗鱼并出号", .x = 919, .y = 80, .w = 521, .h = 376, .parent = "tabpage_7", .font = pt(12), .visible = false},
+    {.name = "gb_4", .kind = Kind::GroupBox, .x = 23, .y = -12, .w = 1499, .h = 536, .parent = "tabpage_7", .font = pt(11)},
+    {.name = "tabpage_8", .kind = Kind::TabPage, .text = "旗鱼条件验证", .x = 18, .y = 120, .w = 1541, .h = 548, .parent = "tab_3"},
+    {.name = "st_17", .kind = Kind::StaticText, .text = "最大证验期", .x = 809, .y = 204, .w = 288, .h = 64, .parent = "tabpage_8", .font = pt(9), .textColor = kGreen},
+    {.name = "st_16", .kind = Kind::StaticText, .x = 809, .y = 268, .w = 315, .h = 76, .parent = "tabpage_8", .font = pt(10), .textColor = kGreen},
+    {.name = "cb_16", .kind = Kind::CommandButton, .text = "另存", .x = 1161, .y = 392, .w = 329, .h = 96, .parent = "tabpage_8", .font = pt(11)},
+    {.name = "st_13", .kind = Kind::StaticText, .text = "验证结果另存为Excel数据  ——>", .x = 50, .y = 404, .w = 1006, .h = 72, .parent = "tabpage_8", .font = pt(11), .textColor = kGreen},
+    {.name = "st_11", .kind = Kind::StaticText, .text = "注：每次只能验证最多5个条件", .x = 37, .y = 44, .w = 937, .h = 72, .parent = "tabpage_8", .font = pt(10), .textColor = kRed},
+    {.name = "cb_13", .kind = Kind::CommandButton, .text = "验证", .x = 1161, .y = 128, .w = 329, .h = 96, .parent = "tabpage_8", .font = pt(11)},
+    {.name = "st_10", .kind = Kind::StaticText, .x = 777, .y = 268, .w = 320, .h = 72, .parent = "tabpage_8", .font = pt(11), .textColor = kGreen, .align = Qt::AlignCenter},
+    {.name = "st_9", .kind = Kind::StaticText, .text = "当前所选数据模式验证:", .x = 46, .y = 136, .w = 722, .h = 72, .parent = "tabpage_8", .font = pt(11)},
+    {.name = "st_8", .kind = Kind::StaticText, .text = "——>", .x = 846, .y = 260, .w = 229, .h = 72, .parent = "tabpage_8", .font = pt(11)},
+    {.name = "cb_12", .kind = Kind::CommandButton, .text = "验证", .x = 1161, .y = 256, .w = 329, .h = 96, .parent = "tabpage_8", .font = pt(11)},
+    {.name = "ddlb_6", .kind = Kind::DropDownListBox, .x = 366, .y = 252, .w = 338, .h = 992, .parent = "tabpage_8", .font = pt(10), .items = kIssueCounts, .vScroll = true},
+    {.name = "st_7", .kind = Kind::StaticText, .text = "验证期数：", .x = 55, .y = 260, .w = 347, .h = 72, .parent = "tabpage_8", .font = pt(11)},
+    {.name = "gb_5", .kind = Kind::GroupBox, .x = 18, .y = -12, .w = 1504, .h = 536, .parent = "tabpage_8", .font = pt(11)},
+    // Condition list tab
+    {.name = "tab_2", .kind = Kind::Tab, .x = 3035, .y = 4, .w = 1577, .h = 884, .font = pt(11)},
+    {.name = "tabpage_6", .kind = Kind::TabPage, .text = "旗鱼条件", .x = 18, .y = 120, .w = 1541, .h = 748, .parent = "tab_2"},
+    {.name = "st_6", .kind = Kind::StaticText, .text = "行号", .x = 1239, .y = 444, .w = 302, .h = 80, .parent = "tabpage_6", .font = pt(11), .backColor = kWhite, .align = Qt::AlignCenter},
+    {.name = "cb_8", .kind = Kind::CommandButton, .text = "删除", .x = 1234, .y = 640, .w = 306, .h = 88, .parent = "tabpage_6", .font = pt(11)},
+    {.name = "cb_7", .kind = Kind::CommandButton, .text = "清空", .x = 1234, .y = 536, .w = 306, .h = 88, .parent = "tabpage_6", .font = pt(11)},
+    {.name = "cb_6", .kind = Kind::CommandButton, .text = "导入", .x = 1234, .y = 16, .w = 306, .h = 88, .parent = "tabpage_6", .font = pt(11)},
+    {.name = "cb_5", .kind = Kind::CommandButton, .text = "导出", .x = 1234, .y = 116, .w = 306, .h = 88, .parent = "tabpage_6", .font = pt(11)},
+    {.name = "dw_9", .kind = Kind::Grid, .x = 9, .y = 16, .w = 1193, .h = 716, .parent = "tabpage_6", .vScroll = true, .gridObject = &filter::dw_sstj()},
+    // Condition editor
+    {.name = "ddlb_5", .kind = Kind::DropDownListBox, .x = 1513, .y = 1924, .w = 251, .h = 840, .font = pt(9), .items = kGroups, .vScroll = true},
+    {.name = "st_5", .kind = Kind::StaticText, .text = "A - N", .x = 1303, .y = 1888, .w = 183, .h = 72, .font = pt(11), .align = Qt::AlignCenter},
+    {.name = "cb_4", .kind = Kind::CommandButton, .text = "确认", .x = 2665, .y = 1828, .w = 320, .h = 184, .font = pt(11), .enabled = false},
+    {.name = "ddlb_4", .kind = Kind::DropDownListBox, .x = 2222, .y = 1864, .w = 251, .h = 840, .font = pt(9), .items = kDigits},
+    {.name = "ddlb_3", .kind = Kind::DropDownListBox, .x = 1879, .y = 1864, .w = 251, .h = 840, .font = pt(9), .items = kCompare},
+    {.name = "ddlb_2", .kind = Kind::DropDownListBox, .x = 1513, .y = 1812, .w = 251, .h = 840, .font = pt(9), .items = kLetters, .vScroll = true},
+    {.name = "cbx_13", .kind = Kind::CheckBox, .text = "形态5", .x = 41, .y = 1928, .w = 270, .h = 92, .font = pt(11)},
+    {.name = "cbx_12", .kind = Kind::CheckBox, .text = "形态4", .x = 933, .y = 1844, .w = 270, .h = 92, .font = pt(11)},
+    {.name = "cbx_11", .kind = Kind::CheckBox, .text = "形态3", .x = 622, .y = 1844, .w = 270, .h = 92, .font = pt(11)},
+    {.name = "cbx_10", .kind = Kind::CheckBox, .text = "形态2", .x = 338, .y = 1844, .w = 270, .h = 92, .font = pt(11)},
+    {.name = "cbx_9", .kind = Kind::CheckBox, .text = "形态1", .x = 41, .y = 1844, .w = 270, .h = 92, .font = pt(11)},
+    // Merge bar and merge table
+    {.name = "dw_8", .kind = Kind::Grid, .text = "统计....[双击放大]", .x = 5, .y = 2040, .w = 3017, .h = 276, .vScroll = true, .gridObject = &filter::dw_tj(), .titleBar = true, .maximizeBox = true},
+    {.name = "cb_3", .kind = Kind::CommandButton, .text = "统计", .x = 2665, .y = 1628, .w = 320, .h = 96, .font = pt(11)},
+    {.name = "cbx_8", .kind = Kind::CheckBox, .text = "形态5", .x = 1179, .y = 1636, .w = 311, .h = 92, .font = pt(11)},
+    {.name = "cbx_7", .kind = Kind::CheckBox, .text = "形态4 +", .x = 896, .y = 1640, .w = 343, .h = 92, .font = pt(11)},
+    {.name = "cbx_6", .kind = Kind::CheckBox, .text = "形态3 +", .x = 613, .y = 1636, .w = 311, .h = 92, .font = pt(11)},
+    {.name = "cbx_5", .kind = Kind::CheckBox, .text = "形态2 +", .x = 325, .y = 1636, .w = 311, .h = 92, .font = pt(11)},
+    {.name = "cbx_4", .kind = Kind::CheckBox, .text = "形态1 +", .x = 41, .y = 1636, .w = 311, .h = 92, .font = pt(11)},
+    {.name = "cb_2", .kind = Kind::CommandButton, .text = "none", .x = 1353, .y = 32, .w = 119, .h = 96, .font = pt(11), .visible = false},
+    // Pattern tab; the digit table lies in front of the first pattern table
+    {.name = "tab_1", .kind = Kind::Tab, .x = 0, .y = 172, .w = 3022, .h = 1388, .font = pt(11), .enabled = false},
+    {.name = "tabpage_1", .kind = Kind::TabPage, .text = "形态1", .x = 18, .y = 120, .w = 2985, .h = 1252, .parent = "tab_1"},
+    {.name = "dw_14", .kind = Kind::Grid, .text = "none", .x = 1371, .y = 36, .w = 686, .h = 1100, .parent = "tabpage_1", .visible = false, .vScroll = true, .gridObject = &filter::sum::dw_2m(), .titleBar = true, .maximizeBox = true},
+    {.name = "dw_3", .kind = Kind::Grid, .x = 14, .y = 32, .w = 2949, .h = 1200, .parent = "tabpage_1", .vScroll = true, .gridObject = &filter::dw_tj()},
+    {.name = "tabpage_2", .kind = Kind::TabPage, .text = "形态2", .x = 18, .y = 120, .w = 2985, .h = 1252, .parent = "tab_1"},
+    {.name = "dw_4", .kind = Kind::Grid, .x = 14, .y = 32, .w = 2949, .h = 1200, .parent = "tabpage_2", .vScroll = true, .gridObject = &filter::dw_tj()},
+    {.name = "tabpage_3", .kind = Kind::TabPage, .text = "形态3", .x = 18, .y = 120, .w = 2985, .h = 1252, .parent = "tab_1"},
+    {.name = "dw_5", .kind = Kind::Grid, .x = 14, .y = 32, .w = 2949, .h = 1200, .parent = "tabpage_3", .vScroll = true, .gridObject = &filter::dw_tj()},
+    {.name = "tabpage_4", .kind = Kind::TabPage, .text = "形态4", .x = 18, .y = 120, .w = 2985, .h = 1252, .parent = "tab_1"},
+    {.name = "dw_6", .kind = Kind::Grid, .x = 14, .y = 32, .w = 2949, .h = 1200, .parent = "tabpage_4", .vScroll = true, .gridObject = &filter::dw_tj()},
+    {.name = "tabpage_5", .kind = Kind::TabPage, .text = "形态5", .x = 18, .y = 120, .w = 2985, .h = 1252, .parent = "tab_1"},
+    {.name = "dw_7", .kind = Kind::Grid, .x = 14, .y = 32, .w = 2949, .h = 1200, .parent = "tabpage_5", .vScroll = true, .gridObject = &filter::dw_tj()},
+    // Header row and the hidden history grids
+    {.name = "cb_1", .kind = Kind::CommandButton, .x = 3054, .y = 64, .w = 201, .h = 132, .font = pt(12)},
+    {.name = "cbx_2", .kind = Kind::CheckBox, .text = "组选后二", .x = 2542, .y = 44, .w = 320, .h = 76, .font = pt(9), .visible = false},
+    {.name = "st_3", .kind = Kind::StaticText, .text = "none", .x = 357, .y = 48, .w = 480, .h = 60, .font = pt(10, true), .textColor = kBlue},
+    {.name = "st_2", .kind = Kind::StaticText, .text = "当前期号：", .x = 14, .y = 52, .w = 343, .h = 68, .font = pt(10), .textColor = kBlue},
+    {.name = "st_1", .kind = Kind::StaticText, .text = "请选择数据模式：", .x = 1161, .y = 52, .w = 576, .h = 80, .font = pt(10)},
+    {.name = "dw_2", .kind = Kind::Grid, .x = 4709, .y = 80, .w = 1061, .h = 1240, .visible = false, .vScroll = true, .gridObject = &filter::dw_datasj7()},
+    {.name = "dw_1", .kind = Kind::Grid, .x = 4937, .y = 1344, .w = 1015, .h = 1224, .visible = false, .vScroll = true, .gridObject = &filter::dw_datasj7()},
+    {.name = "gb_2", .kind = Kind::GroupBox, .text = "[统计]", .x = 0, .y = 1564, .w = 3022, .h = 196, .font = pt(11)},
+    {.name = "gb_3", .kind = Kind::GroupBox, .text = "[旗鱼条件］", .x = 0, .y = 1760, .w = 3022, .h = 280, .font = pt(11)},
+    {.name = "r_2", .kind = Kind::Rectangle, .x = 0, .y = 0, .w = 3031, .h = 160, .backColor = QColor(240, 240, 240), .lineThickness = 4, .lineColor = QColor(255, 255, 255)},
+};
+
+// The export dialogs: the same texts for every sum type.
+filter::SaveDialog numberExport(const QString& issue) {
+  return {QStringLiteral("旗鱼时时彩"), u'[' + issue + QStringLiteral("期], 时时彩组选后二号码")};
+}
+
+filter::SaveDialog conditionExport(const QString& issue) {
+  return {QStringLiteral("旗鱼时时彩组选后二组选条件"),
+          u'[' + issue + QStringLiteral("期], 时时彩组选后二组选条件")};
+}
+
+}  // namespace
+
+const filter::FilterSpec& w_zx_hz27::windowSpec() {
+  static const filter::FilterSpec record = [] {
+    filter::FilterSpec s;
+    s.title = QStringLiteral("旗鱼11选5 - 此软件非计划类型软件   正确使用该软件会让你把买彩变成稳赢投资");
+    s.widthUnits = 5746;
+    s.heightUnits = 2960;
+    s.layout = kLayout;
+    // No prize key: the statistics of this window read no prize.
+    s.dataModes = {{{0, 101}, {200, 101}, {80, 80}, {50, 50}, {30, 30}, {0, 0}, {0, 0}, {0, 0}}};
+    s.classify = [](const QString& item, const char* group) { return gf_k3hz(item, group); };
+    s.runButton = QStringLiteral("cb_25");
+    s.modeShowsSecondRun = false;
+    s.typedEquals = false;
+    s.fixedPosition = QStringLiteral("和值");
+    s.copyFocus = filter::CopyFocus::None;
+    return s;
+  }();
+  return record;
+}
+
+w_zx_hz27::w_zx_hz27(QWidget* parent)
+    : filter::FilterWindow(windowSpec(), parent),
+      ddlb_7(controls_.get<rt::DropDownListBox>(QStringLiteral("ddlb_7"))),
+      st_15(controls_.get<rt::StaticText>(QStringLiteral("st_15"))),
+      dw_14(controls_.get<rt::DataWindow>(QStringLiteral("dw_14"))),
+      cb_25(controls_.get<rt::CommandButton>(QStringLiteral("cb_25"))),
+      cb_11(controls_.get<rt::CommandButton>(QStringLiteral("cb_11"))) {
+  connect(ddlb_7, &rt::DropDownListBox::selectionChanged, this,
+          &w_zx_hz27::ddlb_7_selectionchanged);
+  connect(cb_11, &rt::CommandButton::clicked, this, &w_zx_hz27::cb_11_clicked);
+  const auto tables = patternTables();
+  for (int g = 0; g < 5; ++g)
+    connect(tables[size_t(g)], &rt::DataWindow::clicked, this,
+            [this, g](int, const QString&) { patternTableClicked(g); });
+  connect(dw_3, &rt::DataWindow::doubleClicked, this,
+          [this](int, const QString&) { dw_3_doubleclicked(); });
+}
+
+void w_zx_hz27::ddlb_7_selectionchanged(int) {
+  rt::BusyCursor busy;
+  if (!ddlb_1->text().isEmpty()) {
+    cb_4->setEnabled(true);
+    cb_2_clicked();
+  } else {
+    cb_4->setEnabled(false);
+    rt::messageBox(QStringLiteral("提示！"), QStringLiteral("请您选择好数据模式后在进行此项操作！"));
+  }
+}
+
+filter::DrawItemFn w_zx_hz27::playItem() const { return filter::sum::drawSums(sumType()); }
+
+QStringList w_zx_hz27::playFullSet() const { return filter::sum::sumList(ddlb_7->text()); }
+
+void w_zx_hz27::cb_11_clicked() { exportList(dw_10, numberExport(st_3->text())); }
+
+void w_zx_hz27::cb_5_clicked() { exportList(dw_9, conditionExport(st_3->text())); }
+
+void w_zx_hz27::patternTableClicked(int group) {
+  const int column = patternTables()[size_t(group)]->clickedColumn();
+  if (column <= 0) return;
+  st_15->setText(filter::sum::columnFormula(group, column).trimmed());
+}
+
+void w_zx_hz27::dw_3_doubleclicked() {
+  const std::array<bool, 4> ticked = {cbx_4->checked(), cbx_5->checked(), cbx_6->checked(),
+                                      cbx_7->checked()};
+  filter::sum::writeDigitTable(dw_14->grid(),
+                               filter::sum::formulaDigitCounts(dw_3->clickedColumn(), ticked));
+  rt::setControlVisible(dw_14, true);
+}
