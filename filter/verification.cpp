@@ -224,6 +224,7 @@ void writeStatistics(rt::Grid& dw_15, const QList<StatRow>& rows) {
 SaveDialog verificationExportDialog(const VerificationDialogTexts& t, bool front, bool back,
                                     const QString& issue) {
   QString name;
+  if (!t.name.isEmpty()) name = proposedName(issue, t.name);
   if (front) name = proposedName(issue, t.frontName);
   if (back) name = proposedName(issue, t.backName);
   return {t.title, name};

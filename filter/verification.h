@@ -105,6 +105,7 @@ void writeStatistics(rt::Grid& dw_15, const QList<StatRow>& rows);
 struct VerificationDialogTexts {
   QString title;
   QString frontName, backName;
+  QString name;  // proposed when no box is ticked (a window without play boxes)
 };
 SaveDialog verificationExportDialog(const VerificationDialogTexts& texts, bool front, bool back,
                                     const QString& issue);

@@ -37,9 +37,4 @@ std::optional<HandOffTarget> handOffTarget(const QString& sumTypeText) {
   return std::nullopt;
 }
 
-SaveDialog verificationExport(const QString& issue) {
-  return {QStringLiteral("旗鱼时时彩验证条件"),
-          QStringLiteral("[") + issue + QStringLiteral("期], 时时彩和值验证条件")};
-}
-
 }  // namespace filter::sum

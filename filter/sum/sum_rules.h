@@ -31,7 +31,4 @@ struct HandOffTarget {
 };
 std::optional<HandOffTarget> handOffTarget(const QString& sumTypeText);
 
-// The verification workbook's save dialog, from the untrimmed issue of st_3.
-SaveDialog verificationExport(const QString& issue);
-
 }  // namespace filter::sum

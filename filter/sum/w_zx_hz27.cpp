@@ -139,6 +139,11 @@ const filter::FilterSpec& w_zx_hz27::windowSpec() {
     s.typedEquals = false;
     s.fixedPosition = QStringLiteral("和值");
     s.copyFocus = filter::CopyFocus::None;
+    // Both run buttons write the survivors followed by blanks.
+    s.secondRunLayout = filter::ResultLayout::Blanks;
+    s.verificationExport =
+        filter::VerificationDialogTexts{.title = QStringLiteral("旗鱼时时彩验证条件"),
+                                        .name = QStringLiteral("时时彩和值验证条件")};
     return s;
   }();
   return record;
@@ -154,6 +159,8 @@ w_zx_hz27::w_zx_hz27(QWidget* parent)
   connect(ddlb_7, &rt::DropDownListBox::selectionChanged, this,
           &w_zx_hz27::ddlb_7_selectionchanged);
   connect(cb_11, &rt::CommandButton::clicked, this, &w_zx_hz27::cb_11_clicked);
+  connect(cb_25, &rt::CommandButton::clicked, this, &w_zx_hz27::cb_25_clicked);
+  connect(cb_26, &rt::CommandButton::clicked, this, &w_zx_hz27::cb_26_clicked);
   const auto tables = patternTables();
   for (int g = 0; g < 5; ++g)
     connect(tables[size_t(g)], &rt::DataWindow::clicked, this,

@@ -28,6 +28,13 @@ class w_zx_hz27 : public filter::FilterWindow {
   void patternTableClicked(int group);
   void dw_3_doubleclicked();
 
+  // The working end: runs and verifications test with the rules of the sum
+  // type chosen when they start.
+  const filter::PlayRules* runRules() const override;
+  void cb_25_clicked();           // "旗鱼并出号": the filter run over the sums (cb_9 its twin)
+  void cb_26_clicked();           // "和值转号码": the sums' items into mle_1
+  void cb_10_clicked() override;  // "和值加入旗鱼选号": the items to w_zx / w_zx_3
+
  protected:
   filter::DrawItemFn playItem() const override;
   QStringList playFullSet() const override;

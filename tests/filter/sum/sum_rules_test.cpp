@@ -177,9 +177,6 @@ TEST(SumRules, HandOffTargets) {
   EXPECT_EQ(handOffTarget(" 前三和值"), (HandOffTarget{true, PlayPosition::Front}));
   EXPECT_EQ(handOffTarget("后三和值"), (HandOffTarget{true, PlayPosition::Back}));
   EXPECT_EQ(handOffTarget(""), std::nullopt);
-  const SaveDialog d = verificationExport(" 20140506023");
-  EXPECT_EQ(d.title, "旗鱼时时彩验证条件");
-  EXPECT_EQ(d.name, "[ 20140506023期], 时时彩和值验证条件");
 }
 
 // Four draws whose first two numbers add up to 3, 11, 12 and 16.
