@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStringEncoder>
 
 
 #include <cstdio>
+#include <ctime>
 
 #include "runtime/grid.h"
 #include "support/test_env.h"
@@ -398,12 +398,19 @@ TEST(Grid, ChangeSignals) {
     EXPECT_EQ(g.rowCount(), 1001);
 }
 
+// CPU time of this thread: the suite runs many binaries at once, and wall
+// time would measure the machine's load rather than the grid.
+static qint64 threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
 TEST(Grid, LargeHistoryIsFast) {
     QList<Column> cols;
     for (int c = 0; c < 20; ++c) cols.push_back(col(QString("c%1").arg(c), c == 1 ? ColType::Number : ColType::Text));
     Grid g(cols);
-    QElapsedTimer t;
-    t.start();
+    qint64 t0 = threadCpuMs();
     {
         Grid::BulkUpdate bulk(g);
         for (int r = 0; r < 100000; ++r) {
@@ -414,13 +421,15 @@ TEST(Grid, LargeHistoryIsFast) {
             g.appendRetrievedRow(std::move(row));
         }
     }
-    const qint64 load = t.restart();
+    const qint64 load = threadCpuMs() - t0;
+    t0 = threadCpuMs();
     g.setSort("c1 D, c0 A");
     g.sort();
-    const qint64 sorted = t.restart();
+    const qint64 sorted = threadCpuMs() - t0;
+    t0 = threadCpuMs();
     g.setFilter([](const Grid& gr, int row) { return gr.text(row, 3) == "05"; });
     g.filter();
-    const qint64 filtered = t.elapsed();
+    const qint64 filtered = threadCpuMs() - t0;
     EXPECT_EQ(g.rowCount() + g.filteredCount(), 100000);
     EXPECT_EQ(g.text(1, 2), "999");
     std::printf("load %lld sort %lld filter %lld\n", (long long)load, (long long)sorted, (long long)filtered);

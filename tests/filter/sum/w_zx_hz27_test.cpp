@@ -64,7 +64,9 @@ TEST_F(HzTest, OpensOnTheNextIssueWithoutPrize) {
     sqlca.execute("DELETE FROM ls_datasj");
     ASSERT_EQ(sqlca.commit(), 0);
     QList<testenv::Draw> draws = c.draws == 10 ? store(10, "20140822069") : store(c.draws);
-    if (c.draws) ASSERT_TRUE(*c.newest == 0 || draws.back().issue == c.newest);
+    if (c.draws) {
+      ASSERT_TRUE(*c.newest == 0 || draws.back().issue == c.newest);
+    }
     w_zx_hz27* w = openFilterWindow();
     EXPECT_EQ(w->windowTitle(),
               "旗鱼11选5 - 此软件非计划类型软件   正确使用该软件会让你把买彩变成稳赢投资");
@@ -459,5 +461,7 @@ TEST_F(HzTest, CopyByTheLabelLeavesTheFocus) {
   EXPECT_NE(QApplication::focusWidget(), w->dw_8);
   EXPECT_NE(QApplication::focusWidget(), w->dw_10);
 }
+
+TEST_F(HzTest, DataModesLeaveNoTransactionOpen) { expectDataModesLeaveTheDatabaseWritable(); }
 
 }  // namespace
