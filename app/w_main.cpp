@@ -37,6 +37,7 @@ const QStringList kMenuPictures = {"001.bmp", "002.bmp", "003.bmp", "004.bmp",
 
 // Creation order: the chat panel and the working controls first (they lie
 // on top), the decoration last.
+// clang-format off
 const ControlSpec kLayout[] = {
     {.name = "plb_1", .kind = Kind::PictureListBox, .x = 55, .y = 1408, .w = 837, .h = 1372,
      .font = {.pointSize = 10, .bold = true}, .handCursor = true, .pictures = kMenuPictures,
@@ -96,6 +97,7 @@ const ControlSpec kLayout[] = {
     {.name = "p_5", .kind = Kind::Picture, .x = 0, .y = 2800, .w = 5531, .h = 108,
      .picture = "\\旗鱼11选5\\pcl\\index_4_002.gif"},
 };
+// clang-format on
 
 const QString kChatNames[] = {"st_21", "st_22", "dw_2", "dw_1", "r_1", "cbx_1",
                               "st_10", "st_19", "cb_7", "mle_1", "cb_3"};

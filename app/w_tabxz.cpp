@@ -9,6 +9,7 @@ using rt::Border;
 using rt::ControlSpec;
 using rt::Kind;
 
+// clang-format off
 const ControlSpec kLayout[] = {
     {.name = "st_1", .kind = Kind::StaticText, .text = "[请选择所需彩种]", .x = 206, .y = 80,
      .w = 549, .h = 96, .font = {.pointSize = 11}, .textColor = QColor(Qt::white),
@@ -24,6 +25,7 @@ const ControlSpec kLayout[] = {
     {.name = "r_1", .kind = Kind::Rectangle, .x = 119, .y = 120, .w = 1806, .h = 848,
      .lineThickness = 4, .lineColor = QColor(160, 160, 160)},
 };
+// clang-format on
 
 }  // namespace
 

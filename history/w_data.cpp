@@ -42,6 +42,7 @@ const FontSpec kBold{.bold = true};
 const FontSpec kBig{.pointSize = 10};
 
 // Creation order: the controls first, their frames after them (frames lie below).
+// clang-format off
 const ControlSpec kLayout[] = {
     {.name = "dw_1", .kind = Kind::Grid, .x = 0, .y = 8, .w = 1463, .h = 1468, .vScroll = true,
      .gridObject = &history::dw_datasj7()},
@@ -199,6 +200,7 @@ const ControlSpec kLayout[] = {
     {.name = "gb_7", .kind = Kind::GroupBox, .x = 5, .y = 296, .w = 1522, .h = 1028,
      .parent = "tabpage_5"},
 };
+// clang-format on
 
 // A file's text (see rt::decodeText).
 std::optional<QString> readTextFile(const QString& path) {

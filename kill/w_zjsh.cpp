@@ -81,6 +81,7 @@ const QString kTip = QStringLiteral("提示！");
 
 // Tab control first: the period boxes over its header strip are created after
 // it and lie on top.
+// clang-format off
 const ControlSpec kLayout[] = {
     {.name = "st_1", .kind = Kind::StaticText, .text = "设定期数", .x = 1847, .y = 40, .w = 334, .h = 76, .font = pt(12)},
     {.name = "cbx_1", .kind = Kind::CheckBox, .text = "20期", .x = 2203, .y = 36, .w = 270, .h = 84, .font = pt(12), .checked = true},
@@ -145,6 +146,7 @@ const ControlSpec kLayout[] = {
     {.name = "cb_3", .kind = Kind::CommandButton, .text = "2", .x = 0, .y = 0, .w = 10, .h = 10, .font = pt(12), .visible = false},
     {.name = "cb_4", .kind = Kind::CommandButton, .text = "选三号码", .x = 0, .y = 0, .w = 10, .h = 10, .visible = false},
 };
+// clang-format on
 
 }  // namespace
 

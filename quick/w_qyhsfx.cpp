@@ -36,6 +36,7 @@ const QString kTailLabel = QStringLiteral("设定所查期号尾号");
 const QString kMonthDayLabel = QStringLiteral("设定所查期号月份或日期");
 
 // Creation order: the first control lies in front.
+// clang-format off
 const ControlSpec kLayout[] = {
     {.name = "cb_15", .kind = Kind::CommandButton, .text = "遗传算法出号", .x = 5001, .y = 272,
      .w = 585, .h = 116, .font = pt12, .handCursor = true},
@@ -155,6 +156,7 @@ const ControlSpec kLayout[] = {
     {.name = "dw_6", .kind = Kind::Grid, .x = 23, .y = 28, .w = 4512, .h = 1572,
      .parent = "tabpage_5", .border = Border::Box, .gridObject = &quick::dw_qyhsfx()},
 };
+// clang-format on
 
 // Writes one remembered value of the window.
 void remember(const char* key, const QString& value) {

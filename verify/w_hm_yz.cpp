@@ -27,6 +27,7 @@ ControlSpec label(const char* name, const char* page, const char* text, int x, i
           .upperCase = upper};
 }
 
+// clang-format off
 const ControlSpec kLayout[] = {
     {.name = "mle_1", .kind = Kind::MultiLineEdit, .x = 3781, .y = 452, .w = 1175, .h = 2144,
      .font = pt10b, .textColor = kBlue, .vScroll = true},
@@ -77,6 +78,7 @@ const ControlSpec kLayout[] = {
     {.name = "dw_4", .kind = Kind::Grid, .x = 37, .y = 36, .w = 3653, .h = 2260,
      .parent = "tabpage_3", .gridObject = &filter::dw_tj2()},
 };
+// clang-format on
 
 const char* const kKeys[5] = {"yz1", "yz2", "yz3", "yz4", "yz5"};
 

@@ -33,6 +33,7 @@ ControlSpec caption(const char* name, const char* text, int x, int w) {
           .font = tahoma(12)};
 }
 
+// clang-format off
 const ControlSpec kLayout[] = {
     {.name = "dw_2", .kind = Kind::Grid, .x = 2793, .y = 412, .w = 686, .h = 1200,
      .visible = false, .vScroll = true, .gridObject = &filter::dw_hm()},
@@ -64,6 +65,7 @@ const ControlSpec kLayout[] = {
     {.name = "gb_1", .kind = Kind::GroupBox, .x = 0, .y = 0, .w = 4215, .h = 192,
      .font = tahoma(12)},
 };
+// clang-format on
 
 }  // namespace
 

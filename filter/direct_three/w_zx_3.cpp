@@ -14,6 +14,7 @@ namespace {
 using namespace filter::kit;
 
 // Creation order is the window's registration order: earlier rows lie in front.
+// clang-format off
 const ControlSpec kLayout[] = {
     {.name = "cb_27", .kind = Kind::CommandButton, .text = "过滤确认并出号", .x = 3525, .y = 2660, .w = 1001, .h = 140, .font = pt(9), .handCursor = true, .flat = true},
     {.name = "cb_26", .kind = Kind::CommandButton, .text = "清空过滤池", .x = 4151, .y = 2412, .w = 370, .h = 88, .font = pt(9), .handCursor = true, .flat = true},
@@ -113,6 +114,7 @@ const ControlSpec kLayout[] = {
     {.name = "gb_3", .kind = Kind::GroupBox, .text = "[旗鱼条件］", .x = 0, .y = 1760, .w = 3022, .h = 280, .font = pt(11)},
     {.name = "r_2", .kind = Kind::Rectangle, .x = 0, .y = 0, .w = 3031, .h = 160, .backColor = QColor(240, 240, 240), .lineThickness = 4, .lineColor = QColor(255, 255, 255)},
 };
+// clang-format on
 
 }  // namespace
 

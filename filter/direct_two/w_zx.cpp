@@ -10,6 +10,7 @@ namespace {
 using namespace filter::kit;
 
 // Creation order is the window's registration order: earlier rows lie in front.
+// clang-format off
 const ControlSpec kLayout[] = {
     // Filter pool
     {.name = "cb_28", .kind = Kind::CommandButton, .text = "过滤确认并出号", .x = 3547, .y = 2680, .w = 978, .h = 156, .font = pt(10), .flat = true},
@@ -117,6 +118,7 @@ const ControlSpec kLayout[] = {
     {.name = "gb_3", .kind = Kind::GroupBox, .text = "[旗鱼条件］", .x = 0, .y = 1760, .w = 3022, .h = 280, .font = pt(11)},
     {.name = "r_2", .kind = Kind::Rectangle, .x = 0, .y = 0, .w = 3031, .h = 160, .backColor = QColor(240, 240, 240), .lineThickness = 4, .lineColor = QColor(255, 255, 255)},
 };
+// clang-format on
 
 }  // namespace
 

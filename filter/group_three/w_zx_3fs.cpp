@@ -11,6 +11,7 @@ namespace {
 using namespace filter::kit;
 
 // Creation order is the window's registration order: earlier rows lie in front.
+// clang-format off
 const ControlSpec kLayout[] = {
     {.name = "cbx_14", .kind = Kind::CheckBox, .text = "组六", .x = 2007, .y = 36, .w = 206, .h = 88, .font = pt(9), .textColor = kGreen, .visible = false},
     {.name = "cbx_3", .kind = Kind::CheckBox, .text = "组三", .x = 1801, .y = 36, .w = 206, .h = 88, .font = pt(9), .textColor = kGreen, .visible = false},
@@ -109,6 +110,7 @@ const ControlSpec kLayout[] = {
     {.name = "gb_3", .kind = Kind::GroupBox, .text = "[旗鱼条件］", .x = 0, .y = 1760, .w = 3022, .h = 280, .font = pt(11)},
     {.name = "r_2", .kind = Kind::Rectangle, .x = 0, .y = 0, .w = 3031, .h = 160, .backColor = QColor(240, 240, 240), .lineThickness = 4, .lineColor = QColor(255, 255, 255)},
 };
+// clang-format on
 
 const QString kPrizeFile = QStringLiteral("yu2.ini");
 const QString kPrizeSection = QStringLiteral("yuche");

@@ -418,6 +418,7 @@ TEST(Controls, HyperLinkOpensItsAddress) {
 // ---- layout tables ----
 
 TEST(Layout, CreatesControlsAtConvertedGeometryWithParents) {
+  // clang-format off
   const ControlSpec table[] = {
       {.name = "st_1", .kind = Kind::StaticText, .text = "标题", .x = 206, .y = 80, .w = 549,
        .h = 96, .font = {.pointSize = 11, .bold = true}, .textColor = QColor(Qt::blue),
@@ -436,6 +437,7 @@ TEST(Layout, CreatesControlsAtConvertedGeometryWithParents) {
       {.name = "cbx_1", .kind = Kind::CheckBox, .text = "none", .x = 782, .y = 580, .w = 78,
        .h = 96, .backColor = QColor(Qt::black), .enabled = false, .checked = true},
   };
+  // clang-format on
   QWidget win;
   ControlMap map;
   applyLayout(&win, table, map);
@@ -493,12 +495,14 @@ TEST(Layout, GridWithTitleBarSitsInAFrameAtTheGivenPlace) {
   Column issue;
   issue.name = "ls_issue";
   obj.columns = {issue};
+  // clang-format off
   const ControlSpec table[] = {
       {.name = "dw_11", .kind = Kind::Grid, .text = "条件验证....", .x = 4622, .y = 4, .w = 1115,
        .h = 1564, .vScroll = true, .gridObject = &obj, .titleBar = true},
       {.name = "dw_1", .kind = Kind::Grid, .x = 0, .y = 0, .w = 100, .h = 100,
        .visible = false, .gridObject = &obj},
   };
+  // clang-format on
   QWidget win;
   ControlMap map;
   applyLayout(&win, table, map);
@@ -531,6 +535,7 @@ TEST(Layout, TextOverAClickableControlGoesBehindItButStaysOverAGrid) {
   c.name = "ls_issue";
   obj.columns = {c};
   // Created first, so each text would lie in front of what it overlaps.
+  // clang-format off
   const ControlSpec table[] = {
       {.name = "st_1", .kind = Kind::StaticText, .text = "over the button", .x = 0, .y = 0, .w = 900, .h = 80},
       {.name = "st_2", .kind = Kind::StaticText, .text = "over the grid", .x = 0, .y = 400, .w = 900, .h = 80},
@@ -538,6 +543,7 @@ TEST(Layout, TextOverAClickableControlGoesBehindItButStaysOverAGrid) {
       {.name = "cb_1", .kind = Kind::CommandButton, .text = "ok", .x = 400, .y = 0, .w = 600, .h = 100},
       {.name = "dw_1", .kind = Kind::Grid, .x = 0, .y = 300, .w = 1500, .h = 800, .gridObject = &obj},
   };
+  // clang-format on
   QWidget win;
   win.resize(600, 400);
   ControlMap map;
