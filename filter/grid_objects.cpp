@@ -195,9 +195,11 @@ const GridObject& dw_sstj() {
   static const GridObject obj = [] {
     GridObject o;
     o.name = QStringLiteral("dw_sstj");
+    // clang-format off
     o.columns = {col("ls_issue", QStringLiteral("形态"), 240), col("ls_a1", QStringLiteral("A - N"), 200),
                  col("ls_a2", QStringLiteral("><"), 160), col("ls_a3", QStringLiteral("0-9"), 160),
                  col("ls_a4", QStringLiteral("位置"), 200), col("ls_a5", QString(), 120)};
+    // clang-format on
     // The sixth place shows the row's number, which the delete button reads
     // back through st_6.
     GridObject::Computed number;

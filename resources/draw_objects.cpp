@@ -13,12 +13,14 @@ QList<rt::Column> drawColumns(bool listHeaders) {
     return c;
   };
   // Narrow enough for the smallest window that shows the list.
+  // clang-format off
   if (listHeaders)
     return {col("ls_issue", "期号", 420), col("ls_a1", "1", 105), col("ls_a2", "2", 105),
             col("ls_a3", "3", 105), col("ls_a4", "4", 105), col("ls_a5", "5", 105)};
   return {col("ls_issue", "Ls Issue", 420), col("ls_a1", "Ls A1", 105),
           col("ls_a2", "Ls A2", 105),       col("ls_a3", "Ls A3", 105),
           col("ls_a4", "Ls A4", 105),       col("ls_a5", "Ls A5", 105)};
+  // clang-format on
 }
 
 }  // namespace
