@@ -84,7 +84,9 @@ w_main* startUp(const StartupConfig& config) {
       return nullptr;
     }
     registerDataSources(config.driver);
-    rt::setProfileString(kSystemIni, "start", "first", "0");
+    // A mark that could not be written only registers the data sources
+    // again on the next start, which leaves them as they are.
+    (void)rt::setProfileString(kSystemIni, "start", "first", "0");
   }
 
   w_main* w = rt::openWindow<w_main>();

@@ -176,7 +176,9 @@ void w_main::open() {
       tr_sql.DBMS = QStringLiteral("ODBC");
       tr_sql.AutoCommit = false;
       tr_sql.DBParm = QStringLiteral("ConnectString='") + chatCs + QStringLiteral("'");
-      tr_sql.connect();
+      // A chat server that cannot be reached leaves the chat empty: its
+      // reads fail quietly, like a chat that cannot be read.
+      (void)tr_sql.connect();
     }
     dw_1->setTransaction(&tr_sql);
     setChatVisible(true);
@@ -230,13 +232,20 @@ bool w_main::connectLocal() {
   for (const QString& stmt : resources::schemaStatements()) {
     if (sqlca.execute(stmt) == -1) {
       const QString err = sqlca.SQLErrText;
-      sqlca.rollback();
+      // The statement's own failure is the one reported.
+      (void)sqlca.rollback();
       sqlca.disconnect();
       sqlca.setError(-1, 0, err);
       return false;
     }
   }
-  sqlca.commit();
+  if (sqlca.commit() != 0) {
+    const QString err = sqlca.SQLErrText;
+    (void)sqlca.rollback();  // the failed commit is the one reported
+    sqlca.disconnect();
+    sqlca.setError(-1, 0, err);
+    return false;
+  }
   return true;
 }
 
@@ -289,7 +298,7 @@ void w_main::loadChat(int n) {
   dw_2->setTransaction(&tr_sql);
   dw_2->setSqlSelect(chat::loadSql(n));
   // A chat that cannot be read just stays empty: no box about it.
-  rt::retrieveGrid(dw_2->grid(), tr_sql, dw_2->sqlSelect());
+  (void)rt::retrieveGrid(dw_2->grid(), tr_sql, dw_2->sqlSelect());
   dw_2->scrollToRow(dw_2->rowCount());
 }
 
@@ -312,7 +321,7 @@ void w_main::cb_3_clicked() {
   if (sent) {
     mle_1->setText(QString());
   } else {
-    tr_sql.rollback();
+    (void)tr_sql.rollback();  // the box below reports the failure
     rt::messageBox(QStringLiteral("提示!"), QStringLiteral("更新失败,可能网络因素,请您稍后在试."));
   }
   loadChat(50);

@@ -51,14 +51,16 @@ w_tabxz::w_tabxz(QWidget* parent) : rt::Window(parent) {
 void w_tabxz::cbx_1_clicked() {
   if (!cbx_1->checked()) return;
   cbx_2->setChecked(false);
-  rt::setProfileString(marlinapp::kSystemIni, "start", "first6", "1");
+  // A choice that cannot be saved is only asked for again on the next start.
+  (void)rt::setProfileString(marlinapp::kSystemIni, "start", "first6", "1");
   close();
 }
 
 void w_tabxz::cbx_2_clicked() {
   if (!cbx_2->checked()) return;
   cbx_1->setChecked(false);
-  rt::setProfileString(marlinapp::kSystemIni, "start", "first6", "2");
+  // A choice that cannot be saved is only asked for again on the next start.
+  (void)rt::setProfileString(marlinapp::kSystemIni, "start", "first6", "2");
   close();
 }
 

@@ -68,7 +68,10 @@ void retrieveDraws(benchmark::State& state, int n) {
       state.SkipWithError("retrieve failed");
       break;
     }
-    tr.commit();
+    if (tr.commit() != 0) {
+      state.SkipWithError("commit failed");
+      break;
+    }
     benchmark::DoNotOptimize(grid.rowCount());
   }
   state.SetItemsProcessed(state.iterations() * n);

@@ -323,7 +323,8 @@ void FilterWindow::cbx_8_clicked() { mergeBoxClicked(4); }
 
 void FilterWindow::em_1_losefocus() {
   if (record_.prizeKey.isEmpty()) return;
-  rt::setProfileString(kPrizeFile, kPrizeSection, record_.prizeKey, em_1->text());
+  // A prize that cannot be saved is only not remembered: the window goes on with the typed one.
+  (void)rt::setProfileString(kPrizeFile, kPrizeSection, record_.prizeKey, em_1->text());
 }
 
 void FilterWindow::receiveHandOver(const QStringList& items, PlayPosition position,

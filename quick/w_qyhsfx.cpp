@@ -158,9 +158,10 @@ const ControlSpec kLayout[] = {
 };
 // clang-format on
 
-// Writes one remembered value of the window.
+// Writes one remembered value of the window. A value that cannot be written
+// is only not remembered for the next opening.
 void remember(const char* key, const QString& value) {
-  rt::setProfileString(QString::fromLatin1(w_qyhsfx::kIni), "yuche", QString::fromLatin1(key), value);
+  (void)rt::setProfileString(QString::fromLatin1(w_qyhsfx::kIni), "yuche", QString::fromLatin1(key), value);
 }
 
 QString recall(const char* key) {

@@ -24,7 +24,7 @@ bool commitOrRollBack(rt::Transaction& tr, bool ok) {
   // replace it.
   const long code = tr.SQLDBCode;
   const QString text = tr.SQLErrText;
-  tr.rollback();
+  (void)tr.rollback();  // its result would only replace the failure's text
   tr.setError(-1, code, text);
   return false;
 }
@@ -144,7 +144,8 @@ Query matching(const QString& likePattern) {
 std::optional<QSet<QString>> storedIssues(rt::Transaction& tr) {
   const QList<QVariantList> stored = tr.select(QStringLiteral("SELECT ls_issue FROM ls_datasj"));
   if (tr.SQLCode == -1) {
-    tr.rollback();
+    // The caller reports the failed read; the rollback only ends the transaction.
+    (void)tr.rollback();
     return std::nullopt;
   }
   QSet<QString> issues;

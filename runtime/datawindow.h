@@ -61,11 +61,11 @@ public:
     void setSqlSelect(const QString& sql) { sqlSelect_ = sql; }
     QString sqlSelect() const { return sqlSelect_; }
     // On failure both show the database error to the user, then return -1.
-    int retrieve(const QVariantList& args = {});
+    [[nodiscard]] int retrieve(const QVariantList& args = {});  // rows retrieved, -1 error
+    [[nodiscard]] int update();  // 1 ok, -1 error; never commits
     // Lets the user type into every data column (the grid object's own
     // settings decide otherwise).
-    void setTyping(bool on);  // rows retrieved, -1 error
-    int update();                                 // 1 ok, -1 error; never commits
+    void setTyping(bool on);
 
     // Row number of the view row at a point of the viewport (0 none), and
     // the grid column there (0 none).

@@ -21,7 +21,7 @@ int profileInt(const QString& file, const QString& section, const QString& key, 
 
 // Writes key=value into section, creating the file and section when missing.
 // Line breaks in value are removed (one value, one line). 1 ok, -1 error.
-int setProfileString(const QString& file, const QString& section, const QString& key,
-                     const QString& value);
+[[nodiscard]] int setProfileString(const QString& file, const QString& section, const QString& key,
+                                   const QString& value);
 
 }  // namespace rt

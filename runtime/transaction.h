@@ -45,10 +45,10 @@ class Transaction {
   long SQLNRows = 0;    // rows affected or returned by the last statement
   QString SQLErrText;   // the driver's message of the last failure
 
-  int connect();      // 0 ok, -1 error (also: already connected)
-  int disconnect();   // 0 ok, -1 when not connected
-  int commit();       // 0 ok, -1 error
-  int rollback();     // 0 ok, -1 error
+  [[nodiscard]] int connect();   // 0 ok, -1 error (also: already connected)
+  int disconnect();              // 0 ok, -1 when not connected
+  [[nodiscard]] int commit();    // 0 ok, -1 error
+  [[nodiscard]] int rollback();  // 0 ok, -1 error
   bool isConnected() const;
   QSqlDatabase database() const;
 
@@ -67,7 +67,7 @@ class Transaction {
 
   // A statement with ? placeholders bound to params in order. A null QVariant
   // binds SQL NULL. SQLNRows = rows affected; SQLCode 100 when none were.
-  int execute(const QString& sql, const QVariantList& params = {});
+  [[nodiscard]] int execute(const QString& sql, const QVariantList& params = {});
   // The first row of a query; std::nullopt with SQLCode 100 when there is none,
   // -1 on error.
   std::optional<QVariantList> selectInto(const QString& sql, const QVariantList& params = {});

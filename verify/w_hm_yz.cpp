@@ -176,7 +176,8 @@ void w_hm_yz::cb_2_clicked() {
   const QStringList items = rec_.ls_hm;
   dw_2->grid().reset();
   dw_1->setSqlSelect(draws::newest(50).sql);
-  dw_1->retrieve();
+  // A failed read is shown by the grid itself; its old rows must not be checked.
+  if (dw_1->retrieve() == -1) return;
   // The draw grid keeps its rows oldest first; the check lists the newest first.
   verify::fillCheck(dw_2->grid(), draws::readDraws(dw_1->grid(), draws::Order::Reversed), items, rec_.ls_xz.trimmed());
   dw_2->scrollToRow(dw_2->rowCount());
@@ -190,9 +191,10 @@ void w_hm_yz::cb_3_clicked() {
   if (const auto pattern = verify::samePeriodPattern(st_2->text())) {
     const draws::Query q = draws::matching(*pattern);
     dw_1->setSqlSelect(q.sql);
-    dw_1->retrieve(q.args);
-    verify::fillCheck(dw_4->grid(), draws::readDraws(dw_1->grid()), items,
-                      rec_.ls_xz.trimmed());
+    // A failed read is shown by the grid itself; its old rows must not be checked.
+    if (dw_1->retrieve(q.args) != -1)
+      verify::fillCheck(dw_4->grid(), draws::readDraws(dw_1->grid()), items,
+                        rec_.ls_xz.trimmed());
   }
   dw_4->scrollToRow(dw_4->rowCount());
   selectPage(3);
@@ -215,7 +217,8 @@ void w_hm_yz::cb_1_clicked() {
 
 void w_hm_yz::condition_modified(int k) {
   const QString text = conditions[size_t(k - 1)]->text();
-  rt::setProfileString("yu2.ini", "yuche", kKeys[k - 1], text);
+  // A condition that cannot be saved still labels the page for this session.
+  (void)rt::setProfileString("yu2.ini", "yuche", kKeys[k - 1], text);
   customLabels[size_t(k - 1)]->setText(text);
 }
 

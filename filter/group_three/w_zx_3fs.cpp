@@ -174,8 +174,9 @@ void w_zx_3fs::cbx_3_clicked() { prizeTypeClicked(cbx_3, cbx_14, QStringLiteral(
 void w_zx_3fs::cbx_14_clicked() { prizeTypeClicked(cbx_14, cbx_3, QStringLiteral("jezx6")); }
 
 void w_zx_3fs::em_1_losefocus() {
+  // A prize that cannot be saved is only not remembered: the window goes on with the typed one.
   if (cbx_3->checked())
-    rt::setProfileString(kPrizeFile, kPrizeSection, QStringLiteral("jezx3"), em_1->text());
+    (void)rt::setProfileString(kPrizeFile, kPrizeSection, QStringLiteral("jezx3"), em_1->text());
   if (cbx_14->checked())
-    rt::setProfileString(kPrizeFile, kPrizeSection, QStringLiteral("jezx6"), em_1->text());
+    (void)rt::setProfileString(kPrizeFile, kPrizeSection, QStringLiteral("jezx6"), em_1->text());
 }

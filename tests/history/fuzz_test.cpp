@@ -110,7 +110,7 @@ TEST(DayPageFuzz, RandomLinesYieldOnlyWellFormedDraws) {
 TEST_F(WDataTest, AGarbledResultPageStoresNothing) {
   testenv::HttpServer server;
   ASSERT_TRUE(server.listen());
-  rt::setProfileString("system.ini", "web", "draws", server.url("").toString());
+  ASSERT_EQ(rt::setProfileString("system.ini", "web", "draws", server.url("").toString()), 1);
   const QString page =
       "<td  width=\"25%\" align=\"center\">中奖号码</td>\n"
       "<td align=center>14050600x</td>\n<td align=\"center\">01 02 03 04 05</td>\n"

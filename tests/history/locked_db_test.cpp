@@ -49,7 +49,7 @@ class LockedDbTest : public WDataTest {
     EXPECT_TRUE(testenv::insertDraws(draws));
     w_data* w = rt::openWindow<w_data>();
     // The window's read must not hold the database for the second program.
-    sqlca.commit();
+    EXPECT_EQ(sqlca.commit(), 0);
     return w;
   }
   static QString file() { return testenv::gameDatabaseFile("1"); }

@@ -41,7 +41,7 @@ class OnlineUpdateTest : public WDataTest {
   void SetUp() override {
     WDataTest::SetUp();
     ASSERT_TRUE(server.listen());
-    rt::setProfileString("system.ini", "web", "draws", server.url("").toString());
+    ASSERT_EQ(rt::setProfileString("system.ini", "web", "draws", server.url("").toString()), 1);
   }
   QString dayPath(const QString& game, const QString& day) const {
     return QString("/info/award/index.php?mod=kuaicai&loty_name=%1&qihao=%2")
@@ -124,20 +124,20 @@ TEST_F(OnlineUpdateTest, AFailedDownloadStoresNothingAndNeverReadsAnOlderPage) {
   w->cb_7->click();
   ASSERT_EQ(shown(), QStringList{stored(2)});
   ASSERT_EQ(sqlca.execute("DELETE FROM ls_datasj WHERE ls_issue > ?", {draws[1].issue}), 0);
-  sqlca.commit();
+  ASSERT_EQ(sqlca.commit(), 0);
 
   // An error page, then no server at all: the cached page of the day before is not parsed again.
   server.serve(dayPath("1", "20140507"), "<html>gone</html>", "text/html", 404);
   w->dp_1->setValue(QDate(2014, 5, 7));
   w->cb_7->click();
-  rt::setProfileString("system.ini", "web", "draws", "http://127.0.0.1:1");
+  ASSERT_EQ(rt::setProfileString("system.ini", "web", "draws", "http://127.0.0.1:1"), 1);
   w->cb_7->click();
   EXPECT_EQ(shown(), QStringList({kDownloadFailed, kDownloadFailed}));
   EXPECT_EQ(table(), lines(draws.mid(0, 2)));
   EXPECT_TRUE(QFile::exists("data/zxqh/88888.db"));
 
   // A host that is no web address is never asked.
-  rt::setProfileString("system.ini", "web", "draws", "file:///etc");
+  ASSERT_EQ(rt::setProfileString("system.ini", "web", "draws", "file:///etc"), 1);
   w->cb_7->click();
   EXPECT_EQ(shown(), QStringList{kDownloadFailed});
 }
@@ -174,7 +174,7 @@ TEST_F(OnlineUpdateTest, TheDownloadLinkOpensOnlyWebAddresses) {
       {"javascript:alert(1)", ""}};
   ASSERT_TRUE(testenv::connectGameDatabase("1"));
   for (const auto& [host, url] : cases) {
-    rt::setProfileString("system.ini", "web", "download", host);
+    ASSERT_EQ(rt::setProfileString("system.ini", "web", "download", host), 1);
     w_data w;
     EXPECT_EQ(w.shl_1->url().toString(), url) << host;
   }

@@ -123,12 +123,12 @@ TEST_F(WDataTest, ModifyWorksOnTheChosenDrawByItsIssue) {
 
   // A chosen draw that is gone is refused with a notice.
   ASSERT_EQ(sqlca.execute("DELETE FROM ls_datasj WHERE ls_issue = ?", {"20140506004"}), 0);
-  sqlca.commit();
-  w->dw_1->retrieve();
+  ASSERT_EQ(sqlca.commit(), 0);
+  ASSERT_GE(w->dw_1->retrieve(), 0);
   w->dw_1_clicked(4);
-  sqlca.execute("DELETE FROM ls_datasj WHERE ls_issue = ?", {"20140506003"});
-  sqlca.commit();
-  w->dw_1->retrieve();
+  ASSERT_EQ(sqlca.execute("DELETE FROM ls_datasj WHERE ls_issue = ?", {"20140506003"}), 0);
+  ASSERT_EQ(sqlca.commit(), 0);
+  ASSERT_GE(w->dw_1->retrieve(), 0);
   w->cb_2->click();
   EXPECT_EQ(shown(), QStringList{kTip + "|请先在左边的列表中选择要修改的数据。"});
 }
@@ -164,7 +164,7 @@ TEST_F(WDataTest, DeleteByEachComparison) {
     EXPECT_EQ(mainRuns, 0);
     delete w;
     ASSERT_EQ(sqlca.execute("DELETE FROM ls_datasj"), 0);
-    sqlca.commit();
+    ASSERT_EQ(sqlca.commit(), 0);
   }
 }
 

@@ -88,14 +88,18 @@ TEST_F(TitledGridTest, EnlargeRestoreAndMinimise) {
     const qsizetype depth = client->children().indexOf(frame);
     // The formula grid already nearly fills its page; the others are small.
     const bool onPage = client != w.data();
-    if (!onPage) EXPECT_LT(normal.height(), client->height());
+    if (!onPage) {
+      EXPECT_LT(normal.height(), client->height());
+    }
 
     // The maximise box: over the whole client area, in front of every control.
     frame->maximizeButton()->click();
     EXPECT_EQ(frame->state(), TitledFrame::State::Maximized);
     EXPECT_EQ(frame->geometry(), client->rect());
     EXPECT_TRUE(frame->isAncestorOf(atCentre(client)) || atCentre(client) == frame);
-    if (!onPage) EXPECT_GT(grid->height(), normal.height());
+    if (!onPage) {
+      EXPECT_GT(grid->height(), normal.height());
+    }
     frame->maximizeButton()->click();
     EXPECT_EQ(frame->state(), TitledFrame::State::Normal);
     EXPECT_EQ(frame->geometry(), normal);

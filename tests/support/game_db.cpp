@@ -67,7 +67,7 @@ bool insertDraws(const QList<Draw>& draws) {
     if (sqlca.execute(QStringLiteral("INSERT INTO ls_datasj (ls_issue, ls_a1, ls_a2, ls_a3, "
                                      "ls_a4, ls_a5) VALUES (?, ?, ?, ?, ?, ?)"),
                       params) == -1) {
-      sqlca.rollback();
+      (void)sqlca.rollback();  // the failed insert is what the caller sees
       return false;
     }
   }
@@ -93,7 +93,7 @@ QString writeFromSecondConnection(const QString& game) {
       other.commit() != 0 ||
       other.execute(QStringLiteral("DELETE FROM t_probe")) == -1 || other.commit() != 0) {
     err = other.SQLErrText.isEmpty() ? QStringLiteral("write failed") : other.SQLErrText;
-    other.rollback();
+    (void)other.rollback();  // the failed write's text is the one returned
   }
   other.disconnect();
   return err;
