@@ -32,15 +32,15 @@ class ChatTest : public AppTest {
          })
       ASSERT_NE(server.execute(sql), -1) << sql << server.SQLErrText.toStdString();
     for (int i = 1; i <= 60; ++i)
-      server.execute("INSERT INTO dbo.tab_qyssc_hy (ls_id, ls_hy, ls_data) VALUES (?, ?, ?)",
-                     {QString("u%1").arg(i), QString("对【大家】说: |-->line %1").arg(i), i});
-    server.execute("INSERT INTO dbo.tab_qyssc_hy (ls_id, ls_hy, ls_data) VALUES (?, ?, ?)",
-                   {" abc ", "对【abc】说: |-->hi", 0});
-    server.execute("INSERT INTO dbo.tab_qyssc_admin (ls_id, ls_txt) VALUES (1, ?)", {"今晚维护"});
+      ASSERT_NE(server.execute("INSERT INTO dbo.tab_qyssc_hy (ls_id, ls_hy, ls_data) VALUES (?, ?, ?)",
+                               {QString("u%1").arg(i), QString("对【大家】说: |-->line %1").arg(i), i}), -1);
+    ASSERT_NE(server.execute("INSERT INTO dbo.tab_qyssc_hy (ls_id, ls_hy, ls_data) VALUES (?, ?, ?)",
+                             {" abc ", "对【abc】说: |-->hi", 0}), -1);
+    ASSERT_NE(server.execute("INSERT INTO dbo.tab_qyssc_admin (ls_id, ls_txt) VALUES (1, ?)", {"今晚维护"}), -1);
     ASSERT_EQ(server.commit(), 0);
 
-    rt::setProfileString("system.ini", "chat", "connect", cs_);
-    rt::setProfileString("system.ini", "chat", "name", "tester");
+    ASSERT_EQ(rt::setProfileString("system.ini", "chat", "connect", cs_), 1);
+    ASSERT_EQ(rt::setProfileString("system.ini", "chat", "name", "tester"), 1);
     ASSERT_TRUE(rt::writeUserDataSource("Wqy11x5", "SQLite3",
                                         {{"Database", path("data/Wqy11x5.db")}}));
     marlinapp::setGame("1");
@@ -54,7 +54,7 @@ class ChatTest : public AppTest {
 
   QList<QVariantList> stored(const QString& where) {
     auto rows = server.select("SELECT ls_id, ls_hy, ls_data FROM dbo.tab_qyssc_hy WHERE " + where);
-    server.commit();
+    EXPECT_EQ(server.commit(), 0);
     return rows;
   }
 
@@ -87,7 +87,7 @@ TEST_F(ChatTest, LoadingLeavesNoTransactionOpenAndLongLinesWhole) {
                     server.execute("LOCK TABLE dbo.tab_qyssc_hy, dbo.tab_qyssc_admin IN ACCESS "
                                    "EXCLUSIVE MODE") != -1;
     const QString err = server.SQLErrText;
-    server.rollback();
+    EXPECT_EQ(server.rollback(), 0);
     return ok ? QString() : err;
   };
   EXPECT_EQ(lockBoth(), "") << "after opening";
@@ -146,8 +146,8 @@ TEST_F(ChatTest, FailedSendKeepsTheInput) {
 
 TEST_F(ChatTest, PickingALineSetsAddresseeAndInput) {
   w->cb_7_clicked();  // the 18 newest
-  server.execute("UPDATE dbo.tab_qyssc_hy SET ls_data = 100 WHERE ls_id = ' abc '");
-  server.commit();
+  ASSERT_NE(server.execute("UPDATE dbo.tab_qyssc_hy SET ls_data = 100 WHERE ls_id = ' abc '"), -1);
+  ASSERT_EQ(server.commit(), 0);
   w->cb_7_clicked();
   const int last = w->dw_2->rowCount();
   ASSERT_EQ(w->dw_2->text(last, u"ls_id"), " abc ");
@@ -177,7 +177,7 @@ TEST_F(ChatTest, PickingALineSetsAddresseeAndInput) {
 // A password holding ';', an apostrophe and braces reaches the server whole.
 TEST_F(ChatTest, APasswordWithSemicolonQuoteAndBracesLogsIn) {
   const QString pw = QStringLiteral("a;b'c}d{e f");
-  server.execute("DROP ROLE IF EXISTS chat_pw");
+  ASSERT_NE(server.execute("DROP ROLE IF EXISTS chat_pw"), -1);
   ASSERT_NE(server.execute("CREATE ROLE chat_pw LOGIN PASSWORD 'a;b''c}d{e f'"), -1)
       << server.SQLErrText.toStdString();
   ASSERT_EQ(server.commit(), 0);
@@ -193,10 +193,10 @@ TEST_F(ChatTest, APasswordWithSemicolonQuoteAndBracesLogsIn) {
   const auto who = t.selectInto("SELECT current_user");
   ASSERT_TRUE(who.has_value()) << t.SQLErrText.toStdString();
   EXPECT_EQ(who->value(0).toString(), "chat_pw");
-  t.commit();
+  EXPECT_EQ(t.commit(), 0);
   t.disconnect();
-  server.execute("DROP ROLE IF EXISTS chat_pw");
-  server.commit();
+  ASSERT_NE(server.execute("DROP ROLE IF EXISTS chat_pw"), -1);
+  ASSERT_EQ(server.commit(), 0);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(StartupTest, NoAnalysisWindowOpensUnlessTheUserPicksOne) {
 }
 
 TEST_F(StartupTest, SecondCopyIsRefusedBeforeItWritesAnything) {
-  rt::setProfileString("system.ini", "start", "first6", "1");
+  ASSERT_EQ(rt::setProfileString("system.ini", "start", "first6", "1"), 1);
   rt::SingleInstance running;
   ASSERT_TRUE(running.acquire("marlinapp"));
   chooseGameWhenAsked(2);  // would answer, were the choice asked
@@ -146,7 +146,7 @@ TEST_F(StartupTest, LaterStartSkipsTheSetupAndKeepsTheFirstFolder) {
   // The sources point at the folder of an earlier first start.
   const QString first = path("first/data/Wqy11x5.db");
   ASSERT_TRUE(rt::writeUserDataSource("Wqy11x5", "SQLite3", {{"Database", first}}));
-  rt::setProfileString("system.ini", "start", "first", "0");
+  ASSERT_EQ(rt::setProfileString("system.ini", "start", "first", "0"), 1);
   chooseGameWhenAsked(1);
   // With the flag cleared the driver is not checked: a bogus one passes.
   w_main* w = marlinapp::startUp(config(OsKind::Unknown, "NoSuchDriver"));
@@ -164,7 +164,7 @@ TEST_F(StartupTest, MissingDataSourceShowsTheDriversTextAndEnds) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        rt::setProfileString("system.ini", "start", "first", "0");
+        ASSERT_EQ(rt::setProfileString("system.ini", "start", "first", "0"), 1);
         chooseGameWhenAsked(2);
         const bool ended = marlinapp::startUp(config()) == nullptr;
         const bool box = dialogs->boxes.size() == 1 &&

@@ -45,8 +45,8 @@ TEST_F(MainWindowTest, OpensTitledWithDateMenuAndConnection) {
 }
 
 TEST_F(MainWindowTest, UnreachableChatLeavesThePanelEmptyWithoutABox) {
-  rt::setProfileString("system.ini", "chat", "connect",
-                       "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=1;Database=x;Uid=x");
+  ASSERT_EQ(rt::setProfileString("system.ini", "chat", "connect",
+                                 "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=1;Database=x;Uid=x"), 1);
   w_main* w = rt::openWindow<w_main>();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(dialogs->boxes.isEmpty());

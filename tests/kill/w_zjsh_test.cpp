@@ -35,7 +35,7 @@ class KillWindowTest : public testenv::WindowTest {
     QFile f(testenv::fixture("zjsh_page.html"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     page = f.readAll();
-    rt::setProfileString("system.ini", "web", "kill", server.url("/").toString());
+    ASSERT_EQ(rt::setProfileString("system.ini", "web", "kill", server.url("/").toString()), 1);
     marlinapp::setGame("1");
   }
   void TearDown() override {

@@ -22,7 +22,7 @@ class KillThreeHandOffTest : public testenv::WindowTest {
     QFile f(testenv::fixture("zjsh_page.html"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     server.serve("/shahao/jx11x5/first1_20.html", f.readAll(), "text/html; charset=utf-8");
-    rt::setProfileString("system.ini", "web", "kill", server.url("/").toString());
+    ASSERT_EQ(rt::setProfileString("system.ini", "web", "kill", server.url("/").toString()), 1);
     marlinapp::setGame("1");
   }
   void TearDown() override {

@@ -98,8 +98,9 @@ TEST_F(FitTest, EveryCaptionAndColumnFitsItsBox) {
                 rt::pixelsPerPoint());
   if (!report && family.isEmpty() && scale.isEmpty())
     for (auto it = kExceptions.cbegin(); it != kExceptions.cend(); ++it)
-      if (built.contains(it.key().section(QLatin1Char('/'), 0, 0)))
+      if (built.contains(it.key().section(QLatin1Char('/'), 0, 0))) {
         EXPECT_TRUE(seen.contains(it.key())) << "exception no longer needed: " << it.key().toStdString();
+      }
 }
 
 }  // namespace

@@ -12,12 +12,12 @@ shots::Registrar qyhsfxBand("w_qyhsfx_band", [](const QString&) -> QWidget* {
   if (!testenv::connectGameDatabase("1") ||
       !testenv::insertDraws(testenv::syntheticDraws(1200, "20140501001", 20140506)))
     return nullptr;
-  rt::setProfileString("yu.ini", "yuche", "t1", "1000");
-  rt::setProfileString("yu.ini", "yuche", "t2", "前二");
-  rt::setProfileString("yu.ini", "yuche", "t3", "1");
-  rt::setProfileString("yu.ini", "yuche", "t5", "1");
-  rt::setProfileString("yu.ini", "yuche", "t11", "19");
-  rt::setProfileString("yu.ini", "yuche", "t12", "1");
+  if (rt::setProfileString("yu.ini", "yuche", "t1", "1000") != 1) return nullptr;
+  if (rt::setProfileString("yu.ini", "yuche", "t2", "前二") != 1) return nullptr;
+  if (rt::setProfileString("yu.ini", "yuche", "t3", "1") != 1) return nullptr;
+  if (rt::setProfileString("yu.ini", "yuche", "t5", "1") != 1) return nullptr;
+  if (rt::setProfileString("yu.ini", "yuche", "t11", "19") != 1) return nullptr;
+  if (rt::setProfileString("yu.ini", "yuche", "t12", "1") != 1) return nullptr;
   w_qyhsfx* w = rt::openWindow<w_qyhsfx>();
   if (!w) return nullptr;
   w->cb_2->click();

@@ -25,8 +25,8 @@ shots::Registrar hmyz("w_hm_yz", [](const QString&) -> QWidget* {
   if (!testenv::connectGameDatabase("1") ||
       !testenv::insertDraws(testenv::syntheticDraws(300, "20140501001", 20140506)))
     return nullptr;
-  rt::setProfileString("yu2.ini", "yuche", "yz1", "ABC");
-  rt::setProfileString("yu2.ini", "yuche", "yz2", "DEJ");
+  if (rt::setProfileString("yu2.ini", "yuche", "yz1", "ABC") != 1) return nullptr;
+  if (rt::setProfileString("yu2.ini", "yuche", "yz2", "DEJ") != 1) return nullptr;
   st_yz.ls_issue = "20140504067";
   st_yz.ls_xz = "前二";
   st_yz.ls_hm = verify::listItems("前二").mid(0, 40);

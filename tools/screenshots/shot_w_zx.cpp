@@ -12,7 +12,7 @@ shots::Registrar zx("w_zx", [](const QString&) -> QWidget* {
   if (!testenv::connectGameDatabase("1") ||
       !testenv::insertDraws(testenv::syntheticDraws(300, "20140503001", 20140506)))
     return nullptr;
-  rt::setProfileString("yu2.ini", "yuche", "je", "18");
+  if (rt::setProfileString("yu2.ini", "yuche", "je", "18") != 1) return nullptr;
   w_zx* w = rt::openWindow<w_zx>();
   w->ddlb_1->setText("数据A");
   w->ddlb_1_selectionchanged(1);

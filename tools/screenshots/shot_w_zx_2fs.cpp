@@ -10,7 +10,7 @@ shots::Registrar zx2fs("w_zx_2fs", [](const QString&) -> QWidget* {
   if (!testenv::connectGameDatabase("1") ||
       !testenv::insertDraws(testenv::syntheticDraws(300, "20140503001", 20140506)))
     return nullptr;
-  rt::setProfileString("yu2.ini", "yuche", "jezx", "33");
+  if (rt::setProfileString("yu2.ini", "yuche", "jezx", "33") != 1) return nullptr;
   w_zx_2fs* w = rt::openWindow<w_zx_2fs>();
   w->ddlb_1->setText("数据A");
   w->ddlb_1_selectionchanged(1);

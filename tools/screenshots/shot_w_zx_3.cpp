@@ -12,7 +12,7 @@ shots::Registrar zx3("w_zx_3", [](const QString&) -> QWidget* {
   if (!testenv::connectGameDatabase("1") ||
       !testenv::insertDraws(testenv::syntheticDraws(300, "20140503001", 20140506)))
     return nullptr;
-  rt::setProfileString("yu2.ini", "yuche", "je_3", "1170");
+  if (rt::setProfileString("yu2.ini", "yuche", "je_3", "1170") != 1) return nullptr;
   w_zx_3* w = rt::openWindow<w_zx_3>();
   w->ddlb_1->setText("数据A");
   w->ddlb_1_selectionchanged(1);

@@ -15,7 +15,7 @@ shots::Registrar zxMerge("w_zx_merge", [](const QString&) -> QWidget* {
   if (!testenv::connectGameDatabase("1") ||
       !testenv::insertDraws(testenv::syntheticDraws(3000, "20140101001", 20140506)))
     return nullptr;
-  rt::setProfileString("yu2.ini", "yuche", "je", "18");
+  if (rt::setProfileString("yu2.ini", "yuche", "je", "18") != 1) return nullptr;
   w_zx* w = rt::openWindow<w_zx>();
   w->ddlb_1->setText("数据A");
   w->ddlb_1_selectionchanged(1);

@@ -27,7 +27,7 @@ shots::Registrar zxVerify("w_zx_verify", [](const QString&) -> QWidget* {
     return nullptr;
   // The run's notices are answered without showing them.
   rt::installScriptedDialogs();
-  rt::setProfileString("yu2.ini", "yuche", "je", "18");
+  if (rt::setProfileString("yu2.ini", "yuche", "je", "18") != 1) return nullptr;
   w_zx* w = rt::openWindow<w_zx>();
   w->ddlb_1->setText("数据A");
   w->ddlb_1_selectionchanged(1);

@@ -29,7 +29,7 @@ TEST_F(ZxTest, OpensWithTheNewestDrawsAndTheNextIssue) {
   const Case cases[] = {{0, 0, ""}, {5, 5, "20140101006"}, {200, 10, "20140103045"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.draws);
-    sqlca.execute("DELETE FROM ls_datasj");
+    ASSERT_NE(sqlca.execute("DELETE FROM ls_datasj"), -1);
     ASSERT_EQ(sqlca.commit(), 0);
     const auto draws = store(c.draws);
     ASSERT_EQ(rt::setProfileString("yu2.ini", "yuche", "je", "18"), 1);
