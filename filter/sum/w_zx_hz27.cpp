@@ -12,6 +12,7 @@ namespace {
 using namespace filter::kit;
 
 // Creation order is the window's registration order: earlier rows lie in front.
+// clang-format off
 const ControlSpec kLayout[] = {
     {.name = "ddlb_7", .kind = Kind::DropDownListBox, .x = 2039, .y = 44, .w = 471, .h = 600, .font = pt(9), .textColor = kBlue, .items = filter::sum::kSumTypes},
     {.name = "st_18", .kind = Kind::StaticText, .text = "单击即可把号码复制", .x = 3547, .y = 1572, .w = 969, .h = 88, .font = pt(9), .textColor = kGreen, .backColor = kPink, .align = Qt::AlignCenter},
@@ -111,6 +112,7 @@ const ControlSpec kLayout[] = {
     {.name = "gb_3", .kind = Kind::GroupBox, .text = "[旗鱼条件］", .x = 0, .y = 1760, .w = 3022, .h = 280, .font = pt(11)},
     {.name = "r_2", .kind = Kind::Rectangle, .x = 0, .y = 0, .w = 3031, .h = 160, .backColor = QColor(240, 240, 240), .lineThickness = 4, .lineColor = QColor(255, 255, 255)},
 };
+// clang-format on
 
 // The export dialogs: the same texts for every sum type.
 filter::SaveDialog numberExport(const QString& issue) {
