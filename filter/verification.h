@@ -103,9 +103,9 @@ void writeStatistics(rt::Grid& dw_15, const QList<StatRow>& rows);
 // The verification workbook's save dialog: one title, and per play box the
 // name proposed after "[<issue>期], " (the empty name when neither is ticked).
 struct VerificationDialogTexts {
-  QString title;
-  QString frontName, backName;
-  QString name;  // proposed when no box is ticked (a window without play boxes)
+  QString title{};
+  QString frontName{}, backName{};
+  QString name{};  // proposed when no box is ticked (a window without play boxes)
 };
 SaveDialog verificationExportDialog(const VerificationDialogTexts& texts, bool front, bool back,
                                     const QString& issue);

@@ -61,7 +61,7 @@ TEST_F(HzTest, OpensOnTheNextIssueWithoutPrize) {
   ASSERT_EQ(rt::setProfileString("yu2.ini", "yuche", "je", "18"), 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.draws);
-    sqlca.execute("DELETE FROM ls_datasj");
+    ASSERT_NE(sqlca.execute("DELETE FROM ls_datasj"), -1);
     ASSERT_EQ(sqlca.commit(), 0);
     QList<testenv::Draw> draws = c.draws == 10 ? store(10, "20140822069") : store(c.draws);
     if (c.draws) {
@@ -142,7 +142,7 @@ TEST_F(HzTest, DataModesKeepTheNewestMatchesAboveTheirThresholds) {
   const QString current = "20140506023";
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.matches));
-    sqlca.execute("DELETE FROM ls_datasj");
+    ASSERT_NE(sqlca.execute("DELETE FROM ls_datasj"), -1);
     ASSERT_EQ(sqlca.commit(), 0);
     const QString tail = current.right(c.tail);
     // The same prefix before a tail with its last character changed: a
@@ -204,7 +204,7 @@ TEST_F(HzTest, ModeAKeepsTheNewest101OfAtMost15000) {
     EXPECT_EQ(w->dw_2->rowCount(), 50);
     delete w;
   }
-  sqlca.execute("DELETE FROM ls_datasj");
+  ASSERT_NE(sqlca.execute("DELETE FROM ls_datasj"), -1);
   ASSERT_EQ(sqlca.commit(), 0);
   const auto draws = store(15001);
   w_zx_hz27* w = openFilterWindow();
@@ -225,7 +225,7 @@ TEST_F(HzTest, FailedReadReportsAndLeavesTheHistoryEmpty) {
   w_zx_hz27* w = openFilterWindow();
   chooseMode(w, "数据A");
   ASSERT_EQ(w->dw_2->rowCount(), 101);
-  sqlca.execute("DROP TABLE ls_datasj");
+  ASSERT_NE(sqlca.execute("DROP TABLE ls_datasj"), -1);
   ASSERT_EQ(sqlca.commit(), 0);
   dialogs->boxes.clear();
   chooseMode(w, "数据B");
@@ -282,7 +282,7 @@ TEST_F(HzTest, SumTypeBuildsTheTablesOnlyWithADataMode) {
   EXPECT_EQ(flags(w->dw_4->grid(), 1), "10000000000000");
 
   // A later data mode leaves the tables until the sum type is chosen again.
-  sqlca.execute("DELETE FROM ls_datasj");
+  ASSERT_NE(sqlca.execute("DELETE FROM ls_datasj"), -1);
   ASSERT_EQ(sqlca.commit(), 0);
   ASSERT_TRUE(testenv::insertDraws({draw("20140102001")}));
   w->st_3->setText("20140102001");
