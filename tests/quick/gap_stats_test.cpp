@@ -15,14 +15,22 @@ quick::GapStats ofPattern(const char* rows) {
 }
 
 TEST(QuickGapStats, CountLongestAndCurrentGap) {
+  // Kept as written: the formatter would move these line breaks on every pass.
+  // clang-format off
   const struct {
     const char* rows;
     int hits, longest, current;
   } cases[] = {
-      {"xHxxHx", 2, 2, 1}, {"Hxxxxx", 1, 0, 5}, {"xxxxxH", 1, 5, 0}, {"xxxxxx", 0, 0, 6},
-      {"HHHHHH", 6, 0, 0}, {"", 0, 0, 0},       {"xHxxxx", 1, 1, 4},  // the run after the last hit is no longest gap
+      {"xHxxHx", 2, 2, 1},
+      {"Hxxxxx", 1, 0, 5},
+      {"xxxxxH", 1, 5, 0},
+      {"xxxxxx", 0, 0, 6},
+      {"HHHHHH", 6, 0, 0},
+      {"", 0, 0, 0},
+      {"xHxxxx", 1, 1, 4},  // the run after the last hit is no longest gap
       {"xxHxxH", 2, 2, 0},  // equal runs
   };
+  // clang-format on
   for (const auto& c : cases) {
     const quick::GapStats s = ofPattern(c.rows);
     EXPECT_EQ(s.hits, c.hits) << c.rows;
