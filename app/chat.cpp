@@ -24,8 +24,9 @@ long nextSequence(const QString& lastLsData) {
 }
 
 QString loadSql(int n) {
-  return QStringLiteral("SELECT TOP %1 ls_id, ls_hy, ls_data FROM tab_qyssc_hy "
-                        "ORDER BY tab_qyssc_hy.ls_data DESC")
+  return QStringLiteral(
+             "SELECT TOP %1 ls_id, ls_hy, ls_data FROM tab_qyssc_hy "
+             "ORDER BY tab_qyssc_hy.ls_data DESC")
       .arg(n);
 }
 

@@ -49,10 +49,11 @@ void registerDataSources(const QString& driver) {
   } sources[] = {{"Wqy11x5", "Wqy11x5.db"}, {"Wqy11x5_2", "Wqy11x5_2.db"}};
   for (const auto& s : sources) {
     const QString file = databaseFile(QDir::currentPath(), QString::fromLatin1(s.file));
-    rt::writeUserDataSource(QString::fromLatin1(s.dsn), driver,
-                            {{QStringLiteral("Description"), QStringLiteral("marlinapp draws")},
-                             {QStringLiteral("Database"), file},
-                             {QStringLiteral("Timeout"), QString::number(rt::kSqliteBusyTimeoutMs)}});
+    rt::writeUserDataSource(
+        QString::fromLatin1(s.dsn), driver,
+        {{QStringLiteral("Description"), QStringLiteral("marlinapp draws")},
+         {QStringLiteral("Database"), file},
+         {QStringLiteral("Timeout"), QString::number(rt::kSqliteBusyTimeoutMs)}});
   }
 }
 
@@ -105,8 +106,10 @@ int run(int argc, char** argv) {
   QDir().mkpath(QStringLiteral("data/zxqh"));
 
   int rc = 0;
-  if (startUp()) rc = app.exec();
-  else rc = rt::halted() ? rt::haltCode() : 0;
+  if (startUp())
+    rc = app.exec();
+  else
+    rc = rt::halted() ? rt::haltCode() : 0;
   // The connections end before the application and its drivers go away.
   tr_sql.disconnect();
   sqlca.disconnect();

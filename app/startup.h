@@ -5,7 +5,9 @@
 
 class w_main;
 
-namespace rt { class SingleInstance; }
+namespace rt {
+class SingleInstance;
+}
 
 namespace marlinapp {
 

@@ -99,7 +99,7 @@ const ControlSpec kLayout[] = {
 };
 // clang-format on
 
-const QString kChatNames[] = {"st_21", "st_22", "dw_2", "dw_1", "r_1", "cbx_1",
+const QString kChatNames[] = {"st_21", "st_22", "dw_2", "dw_1",  "r_1", "cbx_1",
                               "st_10", "st_19", "cb_7", "mle_1", "cb_3"};
 
 }  // namespace
@@ -203,8 +203,8 @@ void w_main::open() {
   if (!dsn.isEmpty()) {
     sqlca.DBMS = QStringLiteral("ODBC");
     sqlca.AutoCommit = false;
-    sqlca.DBParm = QStringLiteral("ConnectString='DSN=") + dsn +
-                   QStringLiteral(";UID=admin;PWD=") + marlinapp::databasePassword();
+    sqlca.DBParm = QStringLiteral("ConnectString='DSN=") + dsn + QStringLiteral(";UID=admin;PWD=") +
+                   marlinapp::databasePassword();
   }
   if (!connectLocal()) {
     rt::messageBox(QStringLiteral("数据库连接错误"), sqlca.SQLErrText, rt::Icon::Exclamation,
@@ -250,7 +250,7 @@ bool w_main::connectLocal() {
 }
 
 void w_main::cb_1_clicked() {
-  static const char* const entries[] = {"直选二", "组选二", "直选三", "组选三",
+  static const char* const entries[] = {"直选二",         "组选二",   "直选三",  "组选三",
                                         "追守号快速分析", "旗鱼和值", "对位杀号"};
   plb_1->reset();
   int picture = 1;
@@ -260,16 +260,12 @@ void w_main::cb_1_clicked() {
 void w_main::plb_1_selectionchanged(int index) {
   // An entry whose window is not part of the program yet does nothing.
   switch (index) {
-    case 1:
-      rt::openWindow<w_zx>();
-      break;
+    case 1: rt::openWindow<w_zx>(); break;
     case 2:
       rt::openWindow<w_zx_2fs>();
       cb_1_clicked();
       break;
-    case 3:
-      rt::openWindow<w_zx_3>();
-      break;
+    case 3: rt::openWindow<w_zx_3>(); break;
     case 4:
       rt::openWindow<w_zx_3fs>();
       cb_1_clicked();
@@ -278,15 +274,12 @@ void w_main::plb_1_selectionchanged(int index) {
       rt::openWindow<w_qyhsfx>();
       cb_1_clicked();
       break;
-    case 6:
-      rt::openWindow<w_zx_hz27>();
-      break;
+    case 6: rt::openWindow<w_zx_hz27>(); break;
     case 7:
       rt::openWindow<w_zjsh>();
       cb_1_clicked();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -24,7 +24,7 @@ struct History {
 
 QString num(int n) { return QString::number(n).rightJustified(2, u'0'); }
 
-const History &history() {
+const History& history() {
   static const History h = [] {
     History h;
     std::mt19937 rng(20140506);
@@ -43,20 +43,20 @@ const History &history() {
 
 const std::array<QString, 5> kGroups = {"A", "B", "C", "D", "E"};
 
-void BM_NumberItems(benchmark::State &state) {
-  const History &h = history();
+void BM_NumberItems(benchmark::State& state) {
+  const History& h = history();
   for (auto _ : state)
-    for (const QString &item : h.pairs)
-      for (const QString &g : kGroups) benchmark::DoNotOptimize(gf_rq1(item, g));
+    for (const QString& item : h.pairs)
+      for (const QString& g : kGroups) benchmark::DoNotOptimize(gf_rq1(item, g));
   state.SetItemsProcessed(state.iterations() * kDraws * 5);
 }
 BENCHMARK(BM_NumberItems)->Unit(benchmark::kMillisecond);
 
 // As callers that write the group letter as a literal.
-void BM_NumberItemsLiteralGroups(benchmark::State &state) {
-  const History &h = history();
+void BM_NumberItemsLiteralGroups(benchmark::State& state) {
+  const History& h = history();
   for (auto _ : state)
-    for (const QString &item : h.pairs) {
+    for (const QString& item : h.pairs) {
       benchmark::DoNotOptimize(gf_rq1(item, "A"));
       benchmark::DoNotOptimize(gf_rq1(item, "B"));
       benchmark::DoNotOptimize(gf_rq1(item, "C"));
@@ -67,29 +67,29 @@ void BM_NumberItemsLiteralGroups(benchmark::State &state) {
 }
 BENCHMARK(BM_NumberItemsLiteralGroups)->Unit(benchmark::kMillisecond);
 
-void BM_PairSymbols(benchmark::State &state) {
-  const History &h = history();
+void BM_PairSymbols(benchmark::State& state) {
+  const History& h = history();
   for (auto _ : state)
-    for (const QString &item : h.pairs)
-      for (const QString &g : kGroups) benchmark::DoNotOptimize(gf_rq4(item, g));
+    for (const QString& item : h.pairs)
+      for (const QString& g : kGroups) benchmark::DoNotOptimize(gf_rq4(item, g));
   state.SetItemsProcessed(state.iterations() * kDraws * 5);
 }
 BENCHMARK(BM_PairSymbols)->Unit(benchmark::kMillisecond);
 
-void BM_TripleSymbols(benchmark::State &state) {
-  const History &h = history();
+void BM_TripleSymbols(benchmark::State& state) {
+  const History& h = history();
   for (auto _ : state)
-    for (const QString &item : h.triples)
-      for (const QString &g : kGroups) benchmark::DoNotOptimize(gf_rq5(item, g, 2));
+    for (const QString& item : h.triples)
+      for (const QString& g : kGroups) benchmark::DoNotOptimize(gf_rq5(item, g, 2));
   state.SetItemsProcessed(state.iterations() * kDraws * 5);
 }
 BENCHMARK(BM_TripleSymbols)->Unit(benchmark::kMillisecond);
 
-void BM_Sums(benchmark::State &state) {
-  const History &h = history();
+void BM_Sums(benchmark::State& state) {
+  const History& h = history();
   for (auto _ : state)
-    for (const QString &sum : h.sums)
-      for (const QString &g : kGroups) benchmark::DoNotOptimize(gf_k3hz(sum, g));
+    for (const QString& sum : h.sums)
+      for (const QString& g : kGroups) benchmark::DoNotOptimize(gf_k3hz(sum, g));
   state.SetItemsProcessed(state.iterations() * kDraws * 5);
 }
 BENCHMARK(BM_Sums)->Unit(benchmark::kMillisecond);

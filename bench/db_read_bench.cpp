@@ -35,7 +35,8 @@ rt::Transaction& database(int n) {
   if (auto it = g_open.find(n); it != g_open.end()) return *it->second;
   const QString dsn = QStringLiteral("BenchDraws%1").arg(n);
   const QString file = g_dir->filePath(dsn + QStringLiteral(".db"));
-  if (!rt::writeUserDataSource(dsn, QStringLiteral("SQLite3"), {{QStringLiteral("Database"), file}}))
+  if (!rt::writeUserDataSource(dsn, QStringLiteral("SQLite3"),
+                               {{QStringLiteral("Database"), file}}))
     std::abort();
   auto* tr = new rt::Transaction;
   tr->DBParm = QStringLiteral("ConnectString='DSN=") + dsn + QStringLiteral(";UID=admin;PWD=x'");

@@ -20,20 +20,20 @@ namespace {
 
 using namespace filter;
 
-Condition cond(const char* pattern, const char* letters, const char* comparison,
-               const char* digits, const char* position = "前二") {
-  return {QString::fromUtf8(pattern), QString::fromUtf8(letters), QString::fromUtf8(comparison),
+Condition cond(const char* pattern, const char* letters, const char* comparison, const char* digits,
+               const char* position = "前二") {
+  return {QString::fromUtf8(pattern), QString::fromUtf8(letters),  QString::fromUtf8(comparison),
           QString::fromUtf8(digits),  QString::fromUtf8(position), std::nullopt};
 }
 
 // Conditions that let most items through, so that every one is tested.
 QList<Condition> conditions(int n) {
   const QList<Condition> all = {
-      cond("12345", "ABC", "<=", "9"), cond("13***", "DEF", ">=", "0"),
-      cond("245**", "GHI", "<>", "9"), cond("1234*", "JKL", "<", "9"),
+      cond("12345", "ABC", "<=", "9"),        cond("13***", "DEF", ">=", "0"),
+      cond("245**", "GHI", "<>", "9"),        cond("1234*", "JKL", "<", "9"),
       cond("12345", "LMN", "=", "012345678"), cond("1****", "A**", "<=", "1"),
-      cond("2****", "B**", ">=", "0"), cond("35***", "C**", "<", "3"),
-      cond("4****", "N**", "=", "01"), cond("12345", "M**", "<=", "5")};
+      cond("2****", "B**", ">=", "0"),        cond("35***", "C**", "<", "3"),
+      cond("4****", "N**", "=", "01"),        cond("12345", "M**", "<=", "5")};
   return all.mid(0, n);
 }
 

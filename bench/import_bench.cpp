@@ -38,7 +38,8 @@ QString drawFile(int n) {
   for (int d = 0; d < n; ++d) {
     std::shuffle(balls.begin(), balls.end(), rng);
     text += day.toString(QStringLiteral("yyyyMMdd")) + QString::number(no).rightJustified(3, u'0');
-    for (int k = 0; k < 5; ++k) text += u'\t' + QString::number(balls[size_t(k)]).rightJustified(2, u'0');
+    for (int k = 0; k < 5; ++k)
+      text += u'\t' + QString::number(balls[size_t(k)]).rightJustified(2, u'0');
     text += QStringLiteral("\r\n");
     if (++no > 78) {
       no = 1;

@@ -24,8 +24,10 @@ void fillHistory(rt::Grid& h, int n) {
     std::shuffle(pool.begin(), pool.end(), rng);
     std::vector<rt::Cell> cells;
     const int day = i / 78, draw = i % 78 + 1;
-    cells.push_back(QStringLiteral("2014%1%2").arg(day, 4, 10, QChar('0')).arg(draw, 3, 10, QChar('0')));
-    for (int k = 0; k < 5; ++k) cells.push_back(QStringLiteral("%1").arg(pool[k], 2, 10, QChar('0')));
+    cells.push_back(
+        QStringLiteral("2014%1%2").arg(day, 4, 10, QChar('0')).arg(draw, 3, 10, QChar('0')));
+    for (int k = 0; k < 5; ++k)
+      cells.push_back(QStringLiteral("%1").arg(pool[k], 2, 10, QChar('0')));
     h.appendRetrievedRow(std::move(cells));
   }
 }

@@ -19,8 +19,8 @@ namespace {
 using namespace filter;
 
 Condition cond(const char* letters, const char* comparison, const char* digits) {
-  return {QStringLiteral("12345"), QString::fromUtf8(letters), QString::fromUtf8(comparison),
-          QString::fromUtf8(digits), QStringLiteral("和值"), std::nullopt};
+  return {QStringLiteral("12345"),   QString::fromUtf8(letters), QString::fromUtf8(comparison),
+          QString::fromUtf8(digits), QStringLiteral("和值"),     std::nullopt};
 }
 
 QList<Draw> draws(int n) {

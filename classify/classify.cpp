@@ -20,7 +20,7 @@ namespace {
 using Sets = std::array<std::string_view, 14>;
 using Masks = std::array<std::uint16_t, 128>;
 
-constexpr Masks masksOf(const Sets &sets) {
+constexpr Masks masksOf(const Sets& sets) {
   Masks m{};
   for (int k = 0; k < 14; ++k)
     for (char c : sets[k])
@@ -29,7 +29,7 @@ constexpr Masks masksOf(const Sets &sets) {
 }
 
 // Mask of one QChar: codes outside ASCII are in no set.
-inline std::uint16_t lookup(const Masks &m, QChar c) {
+inline std::uint16_t lookup(const Masks& m, QChar c) {
   const char16_t u = c.unicode();
   return u < 128 ? m[u] : 0;
 }
@@ -48,12 +48,12 @@ QStringView part(QStringView s, qsizetype from, qsizetype n) {
   return s.sliced(from, qMin(n, s.size() - from));
 }
 
-const QString &emptyText() {
+const QString& emptyText() {
   static const QString e = QStringLiteral("");
   return e;
 }
 
-const QString &zeros14() {
+const QString& zeros14() {
   static const QString z(14, u'0');
   return z;
 }
@@ -82,7 +82,7 @@ QString countString(std::uint16_t m1, std::uint16_t m2 = 0, std::uint16_t m3 = 0
     }
     std::memcpy(out.data(), lanes, 14 * sizeof(char16_t));
   } else {
-    QChar *d = out.data();
+    QChar* d = out.data();
     for (int k = 0; k < 14; ++k)
       d[k] = QChar(u'0' + ((m1 >> k) & 1) + ((m2 >> k) & 1) + ((m3 >> k) & 1));
   }
@@ -90,13 +90,13 @@ QString countString(std::uint16_t m1, std::uint16_t m2 = 0, std::uint16_t m3 = 0
 }
 
 // Group letter "A".."E" -> 0..4, anything else -> -1 (exact, no trimming).
-int groupIndex(const QString &a2) {
+int groupIndex(const QString& a2) {
   if (a2.size() != 1) return -1;
   const char16_t c = a2.at(0).unicode();
   return (c >= u'A' && c <= u'E') ? int(c - u'A') : -1;
 }
 
-int groupIndex(const char *a2) {
+int groupIndex(const char* a2) {
   if (!a2 || a2[0] < 'A' || a2[0] > 'E' || a2[1] != '\0') return -1;
   return a2[0] - 'A';
 }
@@ -129,8 +129,8 @@ constexpr Sets ls_b5 = {"dfgib", "bdfac", "bhiad", "bgije", "fhjag", "bcdha", "c
                         "cdjak", "degka", "befgd", "deijb", "cekia", "cegah", "bckji"};
 
 struct Group {
-  const Sets *first;
-  const Sets *second;
+  const Sets* first;
+  const Sets* second;
   Masks firstMasks;
   Masks secondMasks;
 };
@@ -155,7 +155,7 @@ char letterCode(QStringView t) {
 // Categories whose set contains `code` as text.  A code of several
 // characters (an unrecognised number text) is searched for as a plain
 // substring; the empty code is in no set.
-std::uint16_t setsContaining(const Sets &sets, const Masks &masks, QStringView code) {
+std::uint16_t setsContaining(const Sets& sets, const Masks& masks, QStringView code) {
   if (code.isEmpty()) return 0;
   if (code.size() == 1) return lookup(masks, code[0]);
   char buf[2];
@@ -172,7 +172,7 @@ std::uint16_t setsContaining(const Sets &sets, const Masks &masks, QStringView c
   return m;
 }
 
-std::uint16_t numberMask(const Sets &sets, const Masks &masks, QStringView text) {
+std::uint16_t numberMask(const Sets& sets, const Masks& masks, QStringView text) {
   if (const char code = letterCode(text)) return masks[static_cast<unsigned char>(code)];
   const QStringView t = trimBlanks(text);
   if (const char code = letterCode(t)) return masks[static_cast<unsigned char>(code)];
@@ -205,13 +205,11 @@ constexpr std::array<Masks, 5> tripleGroups = {masksOf(ls_a), masksOf(ls_a2), ma
 
 // The i-th symbol of `a1`; an absent symbol is the empty text, told apart
 // from every real character by a value no QChar holds.
-inline int symbol(const QString &a1, qsizetype i) {
+inline int symbol(const QString& a1, qsizetype i) {
   return i < a1.size() ? int(a1.at(i).unicode()) : -1;
 }
 
-inline std::uint16_t symbolMask(const Masks &m, int s) {
-  return (s >= 0 && s < 128) ? m[s] : 0;
-}
+inline std::uint16_t symbolMask(const Masks& m, int s) { return (s >= 0 && s < 128) ? m[s] : 0; }
 
 }  // namespace digits
 
@@ -239,7 +237,7 @@ constexpr Sets groupC = {"giza", "af+d", "d@gi", "qcno", "redm", "sbfn", "tcno",
 constexpr Sets groupD = {"nfgr", "adcs", "aiht", "lnou", "akov", "dcew", "ihxn",
                          "jpay", "bdzg", "jno+", "hm@n", "efkq", "glpr", "agds"};
 constexpr Sets groupE = {"ce+i", "dfg@", "oiqj", "nmkr", "hgsd", "fotk", "gukl",
-                         "ijn", "dfh", "kmo", "igh", "pdc", "kla", "chl"};
+                         "ijn",  "dfh",  "kmo",  "igh",  "pdc",  "kla",  "chl"};
 
 constexpr std::array<Masks, 5> groups = {masksOf(groupA), masksOf(groupB), masksOf(groupC),
                                          masksOf(groupD), masksOf(groupE)};
@@ -285,11 +283,11 @@ int rowOfCode(QStringView t) {
 // per call cost more than the classification itself.
 
 // gf_rq1 of two number texts "01".."11", by group and their letter indices.
-const QString &rq1Shared(int g, int first, int second) {
+const QString& rq1Shared(int g, int first, int second) {
   static const std::array<std::array<QString, 121>, 5> table = [] {
     std::array<std::array<QString, 121>, 5> t;
     for (int grp = 0; grp < 5; ++grp) {
-      const rq1::Group &gr = rq1::groups[size_t(grp)];
+      const rq1::Group& gr = rq1::groups[size_t(grp)];
       for (int i = 0; i < 11; ++i)
         for (int j = 0; j < 11; ++j)
           t[size_t(grp)][size_t(i * 11 + j)] =
@@ -301,9 +299,9 @@ const QString &rq1Shared(int g, int first, int second) {
   return table[size_t(g)][size_t(first * 11 + second)];
 }
 
-QString rq1Of(const QString &a1, int g) {
+QString rq1Of(const QString& a1, int g) {
   if (g < 0) return emptyText();
-  const rq1::Group &grp = rq1::groups[g];
+  const rq1::Group& grp = rq1::groups[g];
   const QStringView item(a1);
   const QStringView n1 = part(item, 0, 2), n2 = part(item, 3, 2);
   const char c1 = rq1::letterCode(n1), c2 = rq1::letterCode(n2);
@@ -320,15 +318,15 @@ constexpr char digitOf(int i) { return i < 10 ? char('0' + i) : '\0'; }
 
 // Counts add up regardless of order, so the tables are keyed by the sorted
 // digit indices.
-const QString &pairShared(int g, int i, int j) {
+const QString& pairShared(int g, int i, int j) {
   static const std::array<std::array<QString, 121>, 5> table = [] {
     std::array<std::array<QString, 121>, 5> t;
     for (int grp = 0; grp < 5; ++grp)
       for (int a = 0; a < 11; ++a)
         for (int b = a; b < 11; ++b) {
-          const Masks &m = digits::pairGroups[size_t(grp)];
-          t[size_t(grp)][size_t(a * 11 + b)] = countString(
-              digits::symbolMask(m, digitOf(a)), digits::symbolMask(m, digitOf(b)));
+          const Masks& m = digits::pairGroups[size_t(grp)];
+          t[size_t(grp)][size_t(a * 11 + b)] =
+              countString(digits::symbolMask(m, digitOf(a)), digits::symbolMask(m, digitOf(b)));
         }
     return t;
   }();
@@ -336,14 +334,14 @@ const QString &pairShared(int g, int i, int j) {
   return table[size_t(g)][size_t(i * 11 + j)];
 }
 
-const QString &tripleShared(int g, int i, int j, int k) {
+const QString& tripleShared(int g, int i, int j, int k) {
   static const std::array<std::array<QString, 1331>, 5> table = [] {
     std::array<std::array<QString, 1331>, 5> t;
     for (int grp = 0; grp < 5; ++grp)
       for (int a = 0; a < 11; ++a)
         for (int b = a; b < 11; ++b)
           for (int c = b; c < 11; ++c) {
-            const Masks &m = digits::tripleGroups[size_t(grp)];
+            const Masks& m = digits::tripleGroups[size_t(grp)];
             t[size_t(grp)][size_t(a * 121 + b * 11 + c)] =
                 countString(digits::symbolMask(m, digitOf(a)), digits::symbolMask(m, digitOf(b)),
                             digits::symbolMask(m, digitOf(c)));
@@ -356,13 +354,13 @@ const QString &tripleShared(int g, int i, int j, int k) {
   return table[size_t(g)][size_t(i * 121 + j * 11 + k)];
 }
 
-QString rq4Of(const QString &a1, int g) {
+QString rq4Of(const QString& a1, int g) {
   const int s1 = digits::symbol(a1, 0), s2 = digits::symbol(a1, 1);
   if (s1 == s2 || g < 0) return zeros14();
   return pairShared(g, digitIndex(s1), digitIndex(s2));
 }
 
-QString rq5Of(const QString &a1, int g, int a3) {
+QString rq5Of(const QString& a1, int g, int a3) {
   const int s1 = digits::symbol(a1, 0), s2 = digits::symbol(a1, 1), s3 = digits::symbol(a1, 2);
   const int equalPairs = (s1 == s2) + (s1 == s3) + (s2 == s3);
   // Exactly two equal symbols make one equal pair; all three equal make three.
@@ -371,7 +369,7 @@ QString rq5Of(const QString &a1, int g, int a3) {
   return tripleShared(g, digitIndex(s1), digitIndex(s2), digitIndex(s3));
 }
 
-QString k3hzOf(const QString &a1, int g) {
+QString k3hzOf(const QString& a1, int g) {
   if (g < 0) return emptyText();
   const int row = sums::rowOfText(trimBlanks(a1));
   if (row < 0) return zeros14();
@@ -388,20 +386,18 @@ QString k3hzOf(const QString &a1, int g) {
 
 }  // namespace
 
-QString gf_rq1(const QString &a1, const QString &a2) { return rq1Of(a1, groupIndex(a2)); }
-QString gf_rq1(const QString &a1, const char *a2) { return rq1Of(a1, groupIndex(a2)); }
-QString gf_rq4(const QString &a1, const QString &a2) { return rq4Of(a1, groupIndex(a2)); }
-QString gf_rq4(const QString &a1, const char *a2) { return rq4Of(a1, groupIndex(a2)); }
-QString gf_rq5(const QString &a1, const QString &a2, int a3) {
+QString gf_rq1(const QString& a1, const QString& a2) { return rq1Of(a1, groupIndex(a2)); }
+QString gf_rq1(const QString& a1, const char* a2) { return rq1Of(a1, groupIndex(a2)); }
+QString gf_rq4(const QString& a1, const QString& a2) { return rq4Of(a1, groupIndex(a2)); }
+QString gf_rq4(const QString& a1, const char* a2) { return rq4Of(a1, groupIndex(a2)); }
+QString gf_rq5(const QString& a1, const QString& a2, int a3) {
   return rq5Of(a1, groupIndex(a2), a3);
 }
-QString gf_rq5(const QString &a1, const char *a2, int a3) {
-  return rq5Of(a1, groupIndex(a2), a3);
-}
-QString gf_k3hz(const QString &a1, const QString &a2) { return k3hzOf(a1, groupIndex(a2)); }
-QString gf_k3hz(const QString &a1, const char *a2) { return k3hzOf(a1, groupIndex(a2)); }
+QString gf_rq5(const QString& a1, const char* a2, int a3) { return rq5Of(a1, groupIndex(a2), a3); }
+QString gf_k3hz(const QString& a1, const QString& a2) { return k3hzOf(a1, groupIndex(a2)); }
+QString gf_k3hz(const QString& a1, const char* a2) { return k3hzOf(a1, groupIndex(a2)); }
 
-QString f_h18(const QString &a1, int a2) {
+QString f_h18(const QString& a1, int a2) {
   struct Texts {
     std::array<QString, 28> sumText, sumCode;
   };
@@ -423,7 +419,7 @@ QString f_h18(const QString &a1, int a2) {
   return texts.sumCode[size_t(row)];
 }
 
-QString f_1_11zh(const QString &ls_a1, int li_a) {
+QString f_1_11zh(const QString& ls_a1, int li_a) {
   static const std::array<QString, 10> digitTexts = [] {
     std::array<QString, 10> t;
     for (int d = 0; d < 10; ++d) t[size_t(d)] = QString(QChar(u'0' + d));
@@ -431,11 +427,12 @@ QString f_1_11zh(const QString &ls_a1, int li_a) {
   }();
   if (li_a != 1) return emptyText();
   const QStringView t = trimBlanks(ls_a1);
-  if (t.size() == 1 && t[0] >= u'0' && t[0] <= u'9') return digitTexts[size_t(t[0].unicode() - u'0')];
+  if (t.size() == 1 && t[0] >= u'0' && t[0] <= u'9')
+    return digitTexts[size_t(t[0].unicode() - u'0')];
   return emptyText();
 }
 
-std::int64_t wholeNumber(const QString &text) {
+std::int64_t wholeNumber(const QString& text) {
   std::int64_t v = 0;
   bool any = false;
   for (QChar c : text) {

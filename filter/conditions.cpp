@@ -1,6 +1,5 @@
 #include "filter/conditions.h"
 
-
 #include "filter/grid_objects.h"
 #include "runtime/textfile.h"
 
@@ -11,9 +10,9 @@ namespace {
 const char* const kConditionColumns[6] = {"ls_issue", "ls_a1", "ls_a2", "ls_a3", "ls_a4", "ls_a5"};
 const char* const kGroupLetters[5] = {"A", "B", "C", "D", "E"};
 
-rt::Cell Condition::*const kFields[6] = {&Condition::pattern,  &Condition::letters,
+rt::Cell Condition::*const kFields[6] = {&Condition::pattern,    &Condition::letters,
                                          &Condition::comparison, &Condition::digits,
-                                         &Condition::position, &Condition::extra};
+                                         &Condition::position,   &Condition::extra};
 
 }  // namespace
 
@@ -78,8 +77,7 @@ EditorOutcome composeCondition(const EditorInput& in) {
   const QString pattern = patternField(in.groups);
   if (pattern.isEmpty()) return refused(Refusal::NoPattern);
 
-  if (in.letter.isEmpty() && in.letterGroup.isEmpty())
-    return refused(Refusal::NoLetter);
+  if (in.letter.isEmpty() && in.letterGroup.isEmpty()) return refused(Refusal::NoLetter);
   QString letters;
   if (!in.letter.isEmpty()) letters = in.letter.trimmed();
   if (!in.letterGroup.isEmpty()) letters = in.letterGroup.trimmed();
@@ -89,8 +87,7 @@ EditorOutcome composeCondition(const EditorInput& in) {
   const QString comparison = in.comparison.trimmed();
 
   // For "=" the typed digits take the digit list's place.
-  const QString digit =
-      in.typedEquals && comparison == u"=" ? in.typedDigits.trimmed() : in.digit;
+  const QString digit = in.typedEquals && comparison == u"=" ? in.typedDigits.trimmed() : in.digit;
   if (digit.isEmpty()) return refused(Refusal::NoDigit);
 
   Condition c;
@@ -172,12 +169,18 @@ PreparedCondition::PreparedCondition(const Condition& c, EqualsRule equals) : eq
   // A comparison or digits cell without value never holds.
   if (!c.comparison || !c.digits) return;
   const QString op = c.comparison->trimmed();
-  if (op == u">") op_ = Op::Gt;
-  else if (op == u"<") op_ = Op::Lt;
-  else if (op == u"=") op_ = Op::Eq;
-  else if (op == u"<>") op_ = Op::Ne;
-  else if (op == u">=") op_ = Op::Ge;
-  else if (op == u"<=") op_ = Op::Le;
+  if (op == u">")
+    op_ = Op::Gt;
+  else if (op == u"<")
+    op_ = Op::Lt;
+  else if (op == u"=")
+    op_ = Op::Eq;
+  else if (op == u"<>")
+    op_ = Op::Ne;
+  else if (op == u">=")
+    op_ = Op::Ge;
+  else if (op == u"<=")
+    op_ = Op::Le;
   target_ = toInt32(*c.digits);
   // Each character on its own; one that is no digit reads as 0.
   for (QChar ch : *c.digits)

@@ -45,16 +45,16 @@ void appendConditions(rt::Grid& dw_9, const QList<Condition>& rows);
 
 // What the condition editor's controls hold when "确认" is pressed.
 struct EditorInput {
-  bool front = false;               // cbx_1
-  bool back = false;                // cbx_2
-  std::array<bool, 5> groups{};     // cbx_9 .. cbx_13 (形态1 .. 形态5)
-  QString letter;                   // ddlb_2 text
-  QString letterGroup;              // ddlb_5 text
-  QString comparison;               // ddlb_3 text
-  QString digit;                    // ddlb_4 text
-  QString typedDigits;              // sle_1 text (read for "=")
-  bool typedEquals = true;          // false: "=" takes `digit` too
-  QString frontText, backText;       // the window's position texts
+  bool front = false;            // cbx_1
+  bool back = false;             // cbx_2
+  std::array<bool, 5> groups{};  // cbx_9 .. cbx_13 (形态1 .. 形态5)
+  QString letter;                // ddlb_2 text
+  QString letterGroup;           // ddlb_5 text
+  QString comparison;            // ddlb_3 text
+  QString digit;                 // ddlb_4 text
+  QString typedDigits;           // sle_1 text (read for "=")
+  bool typedEquals = true;       // false: "=" takes `digit` too
+  QString frontText, backText;   // the window's position texts
 };
 
 // Why the editor refuses a condition, in the order it checks.

@@ -14,8 +14,8 @@ class Grid;
 namespace filter {
 
 struct DataMode {
-  QChar letter;   // 'A'..'H'
-  int tail = 0;   // characters of the current issue the draws share (0: none)
+  QChar letter;     // 'A'..'H'
+  int tail = 0;     // characters of the current issue the draws share (0: none)
   int minimum = 0;  // more than this many draws must be found (0: any number)
   int keep = 0;     // newest draws kept (0: all)
   QString status;   // the arrangement's name in st_12

@@ -98,7 +98,10 @@ void valueCounts(const rt::Grid& merge, rt::Grid& counts) {
         // Taken as a whole number, the empty text as 0; only a part with no
         // value leaves the draw out of the group.
         const rt::Cell v = merge.item(r, QString::fromLatin1(p));
-        if (!v) { whole = false; break; }
+        if (!v) {
+          whole = false;
+          break;
+        }
         sum += toInt32(*v);
       }
       if (whole) add(c, sum);

@@ -162,10 +162,14 @@ void FilterWindow::connectHandlers() {
   connect(em_1, &rt::EditMask::loseFocus, this, &FilterWindow::em_1_losefocus);
 
   connect(cb_4, &rt::CommandButton::clicked, this, &FilterWindow::cb_4_clicked);
-  connect(dw_9, &rt::DataWindow::clicked, this, [this](int row, const QString&) { dw_9_clicked(row); });
-  connect(ddlb_2, &rt::DropDownListBox::selectionChanged, this, &FilterWindow::ddlb_2_selectionchanged);
-  connect(ddlb_5, &rt::DropDownListBox::selectionChanged, this, &FilterWindow::ddlb_5_selectionchanged);
-  connect(ddlb_3, &rt::DropDownListBox::selectionChanged, this, &FilterWindow::ddlb_3_selectionchanged);
+  connect(dw_9, &rt::DataWindow::clicked, this,
+          [this](int row, const QString&) { dw_9_clicked(row); });
+  connect(ddlb_2, &rt::DropDownListBox::selectionChanged, this,
+          &FilterWindow::ddlb_2_selectionchanged);
+  connect(ddlb_5, &rt::DropDownListBox::selectionChanged, this,
+          &FilterWindow::ddlb_5_selectionchanged);
+  connect(ddlb_3, &rt::DropDownListBox::selectionChanged, this,
+          &FilterWindow::ddlb_3_selectionchanged);
   connect(cb_8, &rt::CommandButton::clicked, this, &FilterWindow::cb_8_clicked);
   connect(cb_7, &rt::CommandButton::clicked, this, &FilterWindow::cb_7_clicked);
   connect(cb_6, &rt::CommandButton::clicked, this, &FilterWindow::cb_6_clicked);
@@ -191,10 +195,12 @@ void FilterWindow::connectHandlers() {
   connect(cb_12, &rt::CommandButton::clicked, this, &FilterWindow::cb_12_clicked);
   connect(cb_21, &rt::CommandButton::clicked, this, &FilterWindow::cb_21_clicked);
   connect(cb_16, &rt::CommandButton::clicked, this, &FilterWindow::cb_16_clicked);
-  connect(dw_8, &rt::DataWindow::clicked, this, [this](int row, const QString&) { dw_8_clicked(row); });
+  connect(dw_8, &rt::DataWindow::clicked, this,
+          [this](int row, const QString&) { dw_8_clicked(row); });
   connect(dw_8, &rt::DataWindow::doubleClicked, this,
           [this](int row, const QString&) { dw_8_doubleclicked(row); });
-  connect(dw_12, &rt::DataWindow::clicked, this, [this](int row, const QString&) { dw_12_clicked(row); });
+  connect(dw_12, &rt::DataWindow::clicked, this,
+          [this](int row, const QString&) { dw_12_clicked(row); });
 }
 
 void FilterWindow::open() {
@@ -540,7 +546,8 @@ void FilterWindow::cb_9_clicked() { filterRun(record_.secondRunLayout); }
 void FilterWindow::cb_10_clicked() {
   const rt::FileChoice f = rt::getFileOpenName(kImportTitle, QString(), kTextExt, kTextFilter);
   if (f.rc != 1) {
-    rt::messageBox(QStringLiteral("错误！"), QStringLiteral("数据导入出错，请检查要导入的数据是否符合条件。"));
+    rt::messageBox(QStringLiteral("错误！"),
+                   QStringLiteral("数据导入出错，请检查要导入的数据是否符合条件。"));
     return;
   }
   const int n = dw_10->grid().importText(f.path, 1);
@@ -582,8 +589,8 @@ void FilterWindow::cb_12_clicked() {
   Verification v;
   {
     rt::BusyCursor busy;
-    v = verifyNewest(draws::readDraws(dw_1->grid()), ddlb_6->text(), conditionsFromGrid(dw_9->grid()),
-                     *rules);
+    v = verifyNewest(draws::readDraws(dw_1->grid()), ddlb_6->text(),
+                     conditionsFromGrid(dw_9->grid()), *rules);
   }
   if (!v.notice.isEmpty()) {
     notice(v.notice);

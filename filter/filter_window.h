@@ -148,7 +148,7 @@ class FilterWindow : public rt::Window {
   rt::DropDownListBox* ddlb_5;
   rt::DropDownListBox* ddlb_3;
   rt::DropDownListBox* ddlb_4;
-  rt::StaticText* st_19 = nullptr;   // null without typed "=" digits
+  rt::StaticText* st_19 = nullptr;  // null without typed "=" digits
   rt::SingleLineEdit* sle_1 = nullptr;
   rt::CommandButton* cb_4;
   // Merge and drill-down grids
@@ -228,7 +228,7 @@ class FilterWindow : public rt::Window {
   virtual void cb_2_clicked();   // build the five pattern tables
   virtual void cb_24_clicked();  // flag-sum column of the merge table (left empty)
   virtual void tab_1_selectionchanged(int oldIndex, int newIndex);
-  virtual void cb_3_clicked();   // merge
+  virtual void cb_3_clicked();  // merge
   void cbx_4_clicked();
   void cbx_5_clicked();
   void cbx_6_clicked();

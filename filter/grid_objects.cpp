@@ -62,8 +62,7 @@ int columnTotal(const rt::Grid& g, int col) {
 QList<Column> patternColumns(bool boldGroups) {
   QList<Column> cols;
   cols << col("ls_issue", QStringLiteral("期号"), 352);
-  for (int i = 0; i < 14; ++i)
-    cols << col(kCategoryColumns[i], QString(QChar(u'A' + i)), 90);
+  for (int i = 0; i < 14; ++i) cols << col(kCategoryColumns[i], QString(QChar(u'A' + i)), 90);
   cols << col("ls_b6", QString(), 40);
   Column b7 = col("ls_b7", QString(), 0);
   b7.visible = false;
@@ -73,7 +72,8 @@ QList<Column> patternColumns(bool boldGroups) {
     c.bold = boldGroups;
     cols << c;
   }
-  cols << col("ls_c4", QString(), 200) << col("ls_c5", QString(), 120, Qt::AlignLeft | Qt::AlignVCenter)
+  cols << col("ls_c4", QString(), 200)
+       << col("ls_c5", QString(), 120, Qt::AlignLeft | Qt::AlignVCenter)
        // Wide enough for a draw's three numbers back to back ("010203").
        << col("ls_c6", QString(), 300, Qt::AlignLeft | Qt::AlignVCenter);
   for (Column& c : cols) c.maxLength = c.name == u"ls_issue" ? 10 : 3;

@@ -18,9 +18,8 @@ namespace filter {
 // opens and prepares the receiver for no items too (its list then ends
 // empty), for a sender whose user expects the window either way.
 template <class W>
-W* handOver(const QStringList& items, PlayPosition position,
-            const QList<int>& patternGroups = {}, bool closeFirst = false,
-            bool openWhenEmpty = false) {
+W* handOver(const QStringList& items, PlayPosition position, const QList<int>& patternGroups = {},
+            bool closeFirst = false, bool openWhenEmpty = false) {
   if (items.isEmpty() && !openWhenEmpty) return nullptr;
   if (closeFirst)
     if (W* open = rt::windowVar<W>()) open->close();

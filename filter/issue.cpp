@@ -26,7 +26,8 @@ bool cut(const QString& text, Parts& out) {
 }
 
 QString join(const QDate& d, int draw) {
-  return d.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("%1").arg(draw, 3, 10, QChar(u'0'));
+  return d.toString(QStringLiteral("yyyyMMdd")) +
+         QStringLiteral("%1").arg(draw, 3, 10, QChar(u'0'));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ QStringList orderedItems(int count) {
 }
 
 QString resultText(const QStringList& items, ResultLayout layout) {
-  const QLatin1String sep = layout == ResultLayout::Blanks ? QLatin1String(" ")
+  const QLatin1String sep = layout == ResultLayout::Blanks  ? QLatin1String(" ")
                             : layout == ResultLayout::Lines ? QLatin1String("\r\n")
                                                             : QLatin1String("\r\n ");
   QString out;
@@ -72,8 +72,7 @@ std::optional<Notice> copyResultText(const QString& shown) {
   if (shown.isEmpty()) return std::nullopt;
   const QString text = rt::withCrLf(shown);
   rt::setClipboardText(text);
-  if (rt::clipboardText() != text)
-    return Notice{kHint, QStringLiteral("号码复制失败，请重试。")};
+  if (rt::clipboardText() != text) return Notice{kHint, QStringLiteral("号码复制失败，请重试。")};
   return Notice{kHint, QStringLiteral("号码复制成功。")};
 }
 

@@ -38,7 +38,7 @@ std::optional<PoolResult> poolFilter(const QStringList& candidates, const QStrin
                                      const QString& countField);
 
 // Notices of the pool's add button.
-Notice poolEmptyNotice();   // the number list holds nothing to add
+Notice poolEmptyNotice();  // the number list holds nothing to add
 Notice poolAddedNotice();
 
 // Copies the whole result text to the clipboard, its lines ended by CR LF,

@@ -71,16 +71,16 @@ struct Statistics {
   qint32 periods = 0;  // rows with a verdict
   qint32 hits = 0;
   qint32 misses = 0;
-  Money stake = 0;    // periods x bets x 2 元
-  Money prize = 0;    // hits x prize per hit
-  Money profit = 0;   // prize - stake
-  qint32 longestGap = 0;         // the longest run of misses ended by a hit
+  Money stake = 0;                // periods x bets x 2 元
+  Money prize = 0;                // hits x prize per hit
+  Money profit = 0;               // prize - stake
+  qint32 longestGap = 0;          // the longest run of misses ended by a hit
   std::map<qint32, qint32> runs;  // run length -> how many such runs a hit ended
-  bool money = false;            // the bet count was above 0
+  bool money = false;             // the bet count was above 0
   // Without a prize amount (a window with no prize key) the prize and
   // profit rows stand without value rather than claim "0 元" and a loss.
   bool prizeKnown = true;
-  QList<StatRow> rows() const;   // the statistics grid's rows, in order
+  QList<StatRow> rows() const;  // the statistics grid's rows, in order
 };
 
 // Sums the verdict column (ls_a6) of the verification rows; an empty or

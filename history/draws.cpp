@@ -141,12 +141,13 @@ draws::Draw convertTwoColumn(const QString& issueField, const QString& drawField
 }
 
 bool twoColumnEntryFits(const draws::Draw& d) {
-  const bool someNumber =
-      std::any_of(d.numbers.begin(), d.numbers.end(), [](const QString& n) { return !n.isEmpty(); });
+  const bool someNumber = std::any_of(d.numbers.begin(), d.numbers.end(),
+                                      [](const QString& n) { return !n.isEmpty(); });
   return !d.issue.isEmpty() && allDigits(d.issue) && someNumber;
 }
 
-QList<draws::Draw> newerThan(const QList<draws::Draw>& entries, const std::optional<QString>& last) {
+QList<draws::Draw> newerThan(const QList<draws::Draw>& entries,
+                             const std::optional<QString>& last) {
   if (!last) return entries;
   const auto number = [](const QString& s) -> qint64 {
     bool ok = false;
@@ -191,7 +192,8 @@ QList<ScratchRow> parseDayPage(const QString& text) {
     const qsizetype start = t.indexOf(u'>') + 1;
     if (t.size() == 31 || t.size() == 44) {
       const QString raw = t.mid(start, 9).toString();
-      const QString issue = QStringLiteral("20") + raw.mid(0, 6) + QStringLiteral("0") + raw.mid(7, 2);
+      const QString issue =
+          QStringLiteral("20") + raw.mid(0, 6) + QStringLiteral("0") + raw.mid(7, 2);
       rows.append({issue.trimmed(), std::nullopt});
     } else if (t.size() == 38 && !rows.isEmpty()) {
       rows.back().numbers = t.mid(start, 14).trimmed().toString();
@@ -211,7 +213,8 @@ std::optional<draws::Draw> fetchedDraw(const ScratchRow& row) {
     numbers << n;
   }
   const draws::Checked c = draws::checkDraw(row.issue, numbers);
-  if (!c.ok() || c.draw.numbers.contains(QString()) || c.draw.numbers != numbers) return std::nullopt;
+  if (!c.ok() || c.draw.numbers.contains(QString()) || c.draw.numbers != numbers)
+    return std::nullopt;
   return c.draw;
 }
 

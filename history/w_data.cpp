@@ -31,7 +31,7 @@ const QString kChooseToDelete = QStringLiteral("请选择好要删除的数据�
 const QString kTextFilter = QStringLiteral("Text Files(*.txt),*.txt");
 
 const QStringList kNumbers = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11"};
-const QStringList kCounts = {"100",  "200",  "300",   "500",   "1000",
+const QStringList kCounts = {"100",  "200",  "300",  "500",   "1000",
                              "2000", "3000", "5000", "10000", "20000"};
 
 constexpr const char* kDownloadPath = "/cqssc/haoma/down/";
@@ -317,9 +317,8 @@ w_data::w_data(QWidget* parent) : rt::Window(parent) {
   const QUrl link(host + QLatin1String(kDownloadPath));
   shl_1->setUrl(isWebAddress(link) ? link : QUrl());
 
-  connect(dw_1, &rt::DataWindow::clicked, this, [this](int row, const QString&) {
-    dw_1_clicked(row);
-  });
+  connect(dw_1, &rt::DataWindow::clicked, this,
+          [this](int row, const QString&) { dw_1_clicked(row); });
   connect(tab_1, &rt::Tab::selectionChanged, this, &w_data::tab_1_selectionchanged);
   const std::pair<rt::DropDownListBox*, rt::SingleLineEdit*> pickers[] = {
       {ddlb_1, sle_10}, {ddlb_2, sle_11}, {ddlb_3, sle_12}, {ddlb_4, sle_13}, {ddlb_5, sle_14}};
@@ -332,8 +331,7 @@ w_data::w_data(QWidget* parent) : rt::Window(parent) {
   connect(cb_2, &rt::CommandButton::clicked, this, &w_data::cb_2_clicked);
   connect(cb_3, &rt::CommandButton::clicked, this, &w_data::cb_3_clicked);
   connect(cb_4, &rt::CommandButton::clicked, this, &w_data::cb_4_clicked);
-  connect(ddlb_6, &rt::DropDownListBox::selectionChanged, this,
-          &w_data::ddlb_6_selectionchanged);
+  connect(ddlb_6, &rt::DropDownListBox::selectionChanged, this, &w_data::ddlb_6_selectionchanged);
   connect(cb_16, &rt::CommandButton::clicked, this, &w_data::cb_16_clicked);
   connect(rb_1, &rt::RadioButton::clicked, this, &w_data::rb_1_clicked);
   connect(rb_2, &rt::RadioButton::clicked, this, &w_data::rb_2_clicked);
@@ -368,7 +366,8 @@ void w_data::open() {
   // After a failed read the empty list is not the history: no count of 0.
   st_11->setText(read ? QString::number(dw_1->rowCount()) : QString());
   // The add page is the first one shown: it proposes the next issue at once.
-  if (dw_1->rowCount() > 0) sle_1->setText(history::nextIssue(dw_1->grid().text(dw_1->rowCount(), 1)));
+  if (dw_1->rowCount() > 0)
+    sle_1->setText(history::nextIssue(dw_1->grid().text(dw_1->rowCount(), 1)));
 }
 
 bool w_data::reread() {
@@ -377,8 +376,9 @@ bool w_data::reread() {
 }
 
 bool w_data::listed(const QString& issue) const {
-  return dw_1->grid().find([&issue](const rt::Grid& g, int r) { return g.text(r, 1).trimmed() == issue; },
-                           1, dw_1->rowCount()) > 0;
+  return dw_1->grid().find(
+             [&issue](const rt::Grid& g, int r) { return g.text(r, 1).trimmed() == issue; }, 1,
+             dw_1->rowCount()) > 0;
 }
 
 void w_data::dw_1_clicked(int row) {
@@ -413,12 +413,12 @@ void w_data::tab_1_selectionchanged(int, int newIndex) {
 
 void w_data::showChosenOnModifyPage() {
   const QString issue = *chosen_;
-  const int row =
-      dw_1->grid().find([&issue](const rt::Grid& g, int r) { return g.text(r, 1) == issue; }, 1,
-                        dw_1->rowCount());
+  const int row = dw_1->grid().find(
+      [&issue](const rt::Grid& g, int r) { return g.text(r, 1) == issue; }, 1, dw_1->rowCount());
   sle_2->setText(issue);
   rt::SingleLineEdit* fields[] = {sle_3, sle_6, sle_7, sle_8, sle_9};
-  for (int i = 0; i < 5; ++i) fields[i]->setText(row > 0 ? dw_1->grid().text(row, i + 2) : QString());
+  for (int i = 0; i < 5; ++i)
+    fields[i]->setText(row > 0 ? dw_1->grid().text(row, i + 2) : QString());
 }
 
 // ---------------------------------------------------------------- adding
@@ -434,10 +434,10 @@ void w_data::dp_1_valuechanged() {
 
 void w_data::cb_1_clicked() {
   const QString issue = sle_1->text();
-  const QStringList numbers =
-      cbx_1->checked() ? history::typedNumbers(sle_15->text())
-                       : QStringList{picked(ddlb_1), picked(ddlb_2), picked(ddlb_3),
-                                     picked(ddlb_4), picked(ddlb_5)};
+  const QStringList numbers = cbx_1->checked()
+                                  ? history::typedNumbers(sle_15->text())
+                                  : QStringList{picked(ddlb_1), picked(ddlb_2), picked(ddlb_3),
+                                                picked(ddlb_4), picked(ddlb_5)};
   if (numbers[0].isEmpty()) {
     rt::messageBox(kTip, QStringLiteral("请输入开奖号码后在按添加按键。"));
     return;
@@ -473,10 +473,11 @@ void w_data::cb_2_clicked() {
   const QStringList numbers = {sle_3->text().trimmed(), sle_6->text().trimmed(),
                                sle_7->text().trimmed(), sle_8->text().trimmed(),
                                sle_9->text().trimmed()};
-  const int row = chosen_ ? dw_1->grid().find(
-                                [this](const rt::Grid& g, int r) { return g.text(r, 1) == *chosen_; },
-                                1, dw_1->rowCount())
-                          : 0;
+  const int row =
+      chosen_
+          ? dw_1->grid().find([this](const rt::Grid& g, int r) { return g.text(r, 1) == *chosen_; },
+                              1, dw_1->rowCount())
+          : 0;
   if (row <= 0) {
     rt::messageBox(kTip, QStringLiteral("请先在左边的列表中选择要修改的数据。"));
     return;
@@ -498,7 +499,8 @@ void w_data::cb_2_clicked() {
   chosen_ = c.draw.issue;
   reread();
   marlinapp::runMainOpenHandler();
-  rt::messageBox(kTip, QStringLiteral("您已成功的修改了{") + c.draw.issue + QStringLiteral("}这条数据。"));
+  rt::messageBox(
+      kTip, QStringLiteral("您已成功的修改了{") + c.draw.issue + QStringLiteral("}这条数据。"));
 }
 
 // ---------------------------------------------------------------- import and export
@@ -509,8 +511,8 @@ void w_data::cb_4_clicked() {
     return;
   }
   const QString failed = QStringLiteral("出错了，请仔细核对后在试！");
-  const rt::FileChoice fc =
-      rt::getFileSaveName(QStringLiteral("请输入导出的文件名"), {}, QStringLiteral("TXT"), kTextFilter);
+  const rt::FileChoice fc = rt::getFileSaveName(QStringLiteral("请输入导出的文件名"), {},
+                                                QStringLiteral("TXT"), kTextFilter);
   if (fc.rc != 1) {
     rt::messageBox(kTip, failed);
     return;
@@ -522,8 +524,8 @@ void w_data::cb_4_clicked() {
 }
 
 void w_data::cb_3_clicked() {
-  const rt::FileChoice fc =
-      rt::getFileOpenName(QStringLiteral("请选择导入的文件"), {}, QStringLiteral("TXT"), kTextFilter);
+  const rt::FileChoice fc = rt::getFileOpenName(QStringLiteral("请选择导入的文件"), {},
+                                                QStringLiteral("TXT"), kTextFilter);
   if (fc.rc != 1) {
     rt::messageBox(kError, kImportError);
     return;
@@ -564,8 +566,8 @@ void w_data::ddlb_6_selectionchanged() {
 }
 
 void w_data::cb_16_clicked() {
-  const rt::FileChoice fc =
-      rt::getFileOpenName(QStringLiteral("请选择导入的文件"), {}, QStringLiteral("TXT"), kTextFilter);
+  const rt::FileChoice fc = rt::getFileOpenName(QStringLiteral("请选择导入的文件"), {},
+                                                QStringLiteral("TXT"), kTextFilter);
   if (fc.rc != 1) {
     rt::messageBox(kError, kImportError);
     return;
@@ -582,7 +584,8 @@ void w_data::cb_16_clicked() {
   const int wanted = ddlb_6->text().trimmed().toInt(&ok);
   const int count = ok ? std::min(wanted, dw_4.rowCount()) : 0;
   QList<draws::Draw> entries;
-  for (int k = 1; k <= count; ++k) entries << history::convertTwoColumn(dw_4.text(k, 1), dw_4.text(k, 2));
+  for (int k = 1; k <= count; ++k)
+    entries << history::convertTwoColumn(dw_4.text(k, 1), dw_4.text(k, 2));
 
   rt::BusyCursor busy;
   int stored = 0;
@@ -592,9 +595,10 @@ void w_data::cb_16_clicked() {
         entries, listedDraws(dw_1->grid()),
         n > 0 ? std::optional<QString>(dw_1->grid().text(n, 1)) : std::nullopt);
     if (const int k = plan.refusedAt; k > 0) {
-      rt::messageBox(kError, kImportError + QStringLiteral("（第%1条：%2）")
-                                                .arg(k)
-                                                .arg(dw_4.text(k, 1) + ' ' + dw_4.text(k, 2)));
+      rt::messageBox(
+          kError,
+          kImportError +
+              QStringLiteral("（第%1条：%2）").arg(k).arg(dw_4.text(k, 1) + ' ' + dw_4.text(k, 2)));
       return;
     }
     if (!draws::insertDraws(sqlca, plan.added)) {
@@ -726,8 +730,7 @@ void w_data::onlineUpdate(const QString& game) {
 
   dw_3.reset();
   for (int i = 1; i <= dw_2.rowCount(); ++i) {
-    const std::optional<draws::Draw> d =
-        history::fetchedDraw({dw_2.text(i, 1), dw_2.item(i, 2)});
+    const std::optional<draws::Draw> d = history::fetchedDraw({dw_2.text(i, 1), dw_2.item(i, 2)});
     if (!d || known.contains(d->issue)) continue;
     known.insert(d->issue);
     const int row = dw_3.insertRow(0);
@@ -742,7 +745,8 @@ void w_data::onlineUpdate(const QString& game) {
   dw_1->scrollToRow(dw_1->rowCount());
   st_11->setText(read ? QString::number(dw_1->rowCount()) : QString());
   if (!saved)
-    rt::messageBox(kTip, withDatabaseText(QStringLiteral("在线更新出错，没有更新任何数据，请稍后在试！")));
+    rt::messageBox(
+        kTip, withDatabaseText(QStringLiteral("在线更新出错，没有更新任何数据，请稍后在试！")));
   else
     rt::messageBox(kTip, QStringLiteral("在线更新完成，共新增了(%1) 条开奖数据。").arg(added));
 }

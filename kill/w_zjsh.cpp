@@ -33,7 +33,8 @@ const rt::GridObject& dw_zjsh() {
                  col("a1", "杀", 123, 10)};
     static const int killWidths[11] = {114, 123, 110, 110, 114, 119, 110, 114, 119, 114, 123};
     for (int i = 2; i <= 12; ++i)
-      o.columns << col(QStringLiteral("a%1").arg(i).toLatin1().constData(), "杀", killWidths[i - 2], 4);
+      o.columns << col(QStringLiteral("a%1").arg(i).toLatin1().constData(), "杀", killWidths[i - 2],
+                       4);
     o.columns << col("a13", "统计", 1746, 4, true) << col("a14", "A", 123, 4)
               << col("a15", "ABC", 146, 4) << col("a16", "DEF", 160, 4) << col("a17", "GHI", 146, 4)
               << col("a18", "JKL", 151, 4) << col("a19", "LMN", 146, 4) << col("a20", "A20", 137, 4)
@@ -51,8 +52,8 @@ const rt::GridObject& dw_zjsh() {
         return ok && n > 0 ? QColor(249, 244, 0) : QColor(255, 255, 255);
       }
       if (col >= 17 && col <= 21) {  // a15 .. a19: low values in red
-        static const QColor own[5] = {{254, 248, 134}, {220, 216, 0}, {175, 215, 136},
-                                      {250, 206, 156}, {253, 226, 202}};
+        static const QColor own[5] = {
+            {254, 248, 134}, {220, 216, 0}, {175, 215, 136}, {250, 206, 156}, {253, 226, 202}};
         bool ok = false;
         const int n = g.text(row, col).trimmed().toInt(&ok);
         return ok && n < 2 ? QColor(218, 47, 33) : own[col - 17];

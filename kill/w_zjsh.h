@@ -42,13 +42,13 @@ class w_zjsh : public rt::Window {
   rt::StaticText* st_14;
   rt::StaticText* st_15;
   rt::StaticText* st_1;
-  rt::CheckBox* cbx_1;  // 20期
-  rt::CheckBox* cbx_2;  // 50期
-  rt::CheckBox* cbx_3;  // 100期
-  rt::CheckBox* cbx_4;  // 前二
-  rt::CheckBox* cbx_5;  // 后二
-  rt::CheckBox* cbx_6;  // 前三
-  rt::CheckBox* cbx_7;  // 后三
+  rt::CheckBox* cbx_1;   // 20期
+  rt::CheckBox* cbx_2;   // 50期
+  rt::CheckBox* cbx_3;   // 100期
+  rt::CheckBox* cbx_4;   // 前二
+  rt::CheckBox* cbx_5;   // 后二
+  rt::CheckBox* cbx_6;   // 前三
+  rt::CheckBox* cbx_7;   // 后三
   rt::DataWindow* dw_6;  // full list
   rt::DataWindow* dw_7;  // working list (hidden)
   rt::StaticText* st_7;

@@ -28,8 +28,8 @@ bool allDigits(const QString& s) {
 }  // namespace
 
 QString siteHost() {
-  QString h = rt::profileString(marlinapp::kSystemIni, "web", "kill", "http://www.example.com")
-                  .trimmed();
+  QString h =
+      rt::profileString(marlinapp::kSystemIni, "web", "kill", "http://www.example.com").trimmed();
   while (h.endsWith('/')) h.chop(1);
   return h;
 }
@@ -46,7 +46,8 @@ QUrl pageUrl(const QString& host, const QString& game, int periods, int position
   QString base = host.trimmed();
   while (base.endsWith('/')) base.chop(1);
   if (!base.contains(QLatin1String("://"))) base.prepend(QStringLiteral("http://"));
-  return QUrl(base + QStringLiteral("/shahao/%1/first%2_%3.html").arg(element).arg(position).arg(periods));
+  return QUrl(base +
+              QStringLiteral("/shahao/%1/first%2_%3.html").arg(element).arg(position).arg(periods));
 }
 
 QString cutPage(const QString& page) {
@@ -173,15 +174,9 @@ std::optional<QString> numberAt(const QString& item, int position, PlayType play
   switch (position) {
     case 1: index = 0; break;
     case 2: index = 1; break;
-    case 3:
-      index = play == PlayType::Front3 ? 2 : play == PlayType::Back3 ? 0 : -1;
-      break;
-    case 4:
-      index = play == PlayType::Back2 ? 0 : play == PlayType::Back3 ? 1 : -1;
-      break;
-    case 5:
-      index = play == PlayType::Back2 ? 1 : play == PlayType::Back3 ? 2 : -1;
-      break;
+    case 3: index = play == PlayType::Front3 ? 2 : play == PlayType::Back3 ? 0 : -1; break;
+    case 4: index = play == PlayType::Back2 ? 0 : play == PlayType::Back3 ? 1 : -1; break;
+    case 5: index = play == PlayType::Back2 ? 1 : play == PlayType::Back3 ? 2 : -1; break;
     default: break;
   }
   if (index < 0) return std::nullopt;

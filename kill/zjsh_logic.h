@@ -74,7 +74,7 @@ bool toleranceAllows(const QString& tolerance, int hits);
 struct Reduction {
   enum Outcome { Reduced, NoFullList, NoKillNumbers };
   Outcome outcome = Reduced;
-  bool changed = false;     // the working list is replaced by working
+  bool changed = false;  // the working list is replaced by working
   QStringList working;
 };
 

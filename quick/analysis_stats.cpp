@@ -76,7 +76,8 @@ void fillAnalysisStatistics(rt::Grid& stats, const CellColumns& columns, const Q
       stats.setItem(row, 4, statCell(unmarked));
       for (int v = 2; v < 5; ++v) stats.setItem(row, 3 + v, statCell(GapStats{}));
     } else {
-      for (int v = 0; v < 15; ++v) stats.setItem(row, 3 + v, statCell(cellGaps(col, QString::number(v))));
+      for (int v = 0; v < 15; ++v)
+        stats.setItem(row, 3 + v, statCell(cellGaps(col, QString::number(v))));
     }
   }
 }

@@ -43,7 +43,8 @@ bool meets(const rt::Cell& value, Comparison cmp, const rt::Cell& threshold) {
 
 bool meets(const NumberCell& value, Comparison cmp, const NumberCell& threshold) {
   if (!value.hasValue() || !threshold.hasValue()) return false;
-  if (cmp == Comparison::Equal) return threshold.kind == NumberCell::Plain && value.is(threshold.value);
+  if (cmp == Comparison::Equal)
+    return threshold.kind == NumberCell::Plain && value.is(threshold.value);
   const int v = value.value, t = threshold.value;
   switch (cmp) {
     case Comparison::Greater: return v > t;
@@ -89,19 +90,23 @@ std::vector<BandRow> cutBands(int n, IssueAt issue, int length, Test test) {
 std::vector<BandRow> bandRows(const QStringList& issues,
                               const std::array<std::vector<rt::Cell>, 14>& categories, int length,
                               Comparison cmp, const rt::Cell& threshold) {
-  return cutBands(int(issues.size()), [&](int r) { return issues[r]; }, length, [&](size_t k, size_t r) {
-    const std::vector<rt::Cell>& col = categories[k];
-    return r < col.size() && meets(col[r], cmp, threshold);
-  });
+  return cutBands(
+      int(issues.size()), [&](int r) { return issues[r]; }, length,
+      [&](size_t k, size_t r) {
+        const std::vector<rt::Cell>& col = categories[k];
+        return r < col.size() && meets(col[r], cmp, threshold);
+      });
 }
 
 std::vector<BandRow> bandRows(const QStringList& issues, const CategoryColumns& categories,
                               int length, Comparison cmp, const rt::Cell& threshold) {
   const NumberCell t = numberCell(threshold);
-  return cutBands(int(issues.size()), [&](int r) { return issues[r]; }, length, [&](size_t k, size_t r) {
-    const NumberColumn& col = categories[k];
-    return r < col.size() && meets(col[r], cmp, t);
-  });
+  return cutBands(
+      int(issues.size()), [&](int r) { return issues[r]; }, length,
+      [&](size_t k, size_t r) {
+        const NumberColumn& col = categories[k];
+        return r < col.size() && meets(col[r], cmp, t);
+      });
 }
 
 std::vector<BandRow> bandTrend(const rt::Grid& raw, int length, Comparison cmp,
@@ -151,7 +156,8 @@ QString countText(int v) {
 }
 }  // namespace
 
-void writeBandRows(rt::Grid& analysis, const std::vector<BandRow>& bands, const QString& groupText) {
+void writeBandRows(rt::Grid& analysis, const std::vector<BandRow>& bands,
+                   const QString& groupText) {
   rt::Grid::BulkUpdate bulk(analysis);
   analysis.reset();
   for (const BandRow& b : bands) {

@@ -4,9 +4,8 @@
 
 namespace quick {
 
-const char* const kStatLabels[19] = {"A", "B", "C",   "D",   "E",   "F",   "G",
-                                     "H", "I", "J",   "K",   "L",   "M",   "N",
-                                     "ABC", "DEF", "GHI", "JKL", "LMN"};
+const char* const kStatLabels[19] = {"A", "B", "C", "D", "E",   "F",   "G",   "H",   "I",  "J",
+                                     "K", "L", "M", "N", "ABC", "DEF", "GHI", "JKL", "LMN"};
 
 int cellValue(const QString& text) {
   if (text.isEmpty() || text.size() > 9) return -1;

@@ -43,12 +43,14 @@ const GridObject& dw_qyhsfx() {
       o.columns << col(qPrintable(QStringLiteral("a%1").arg(k + 1)), QString(QChar(u'A' + k)), 165);
     const char* groups[5] = {"ABC", "DEF", "GHI", "JKL", "LMN"};
     for (int k = 0; k < 5; ++k)
-      o.columns << col(qPrintable(QStringLiteral("a%1").arg(15 + k)), QString::fromLatin1(groups[k]), 190);
+      o.columns << col(qPrintable(QStringLiteral("a%1").arg(15 + k)),
+                       QString::fromLatin1(groups[k]), 190);
     o.columns << col("a20", QStringLiteral("A20"), 170) << col("a21", QStringLiteral("A21"), 260);
     o.fontPointSize = 10;
     // Columns 3..16 are the categories, 17..21 the letter groups.
     o.background = [](const rt::Grid& g, int row, int c, bool) -> std::optional<QColor> {
-      if (c >= 3 && c <= 16) return cellValue(g.text(row, c)) > 0 ? QColor(249, 244, 0) : QColor(Qt::white);
+      if (c >= 3 && c <= 16)
+        return cellValue(g.text(row, c)) > 0 ? QColor(249, 244, 0) : QColor(Qt::white);
       if (c >= 17 && c <= 21)
         return cellValue(g.text(row, c)) > 0 ? QColor(218, 47, 33) : kGroupColour[c - 17];
       return banded(row);

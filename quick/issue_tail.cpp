@@ -17,9 +17,12 @@ GridRows tailRows(const rt::Grid& source, const QString& typed, const QString& g
     if (!issueTailMatches(source.item(r, cIssue), typed)) continue;
     std::vector<rt::Cell> cells(static_cast<size_t>(cols));
     for (int c = 1; c <= cols; ++c) {
-      if (c == cHm) cells[size_t(c - 1)] = groupText;
-      else if (c == cA20 || (c == cA21 && !withA21)) continue;
-      else cells[size_t(c - 1)] = source.item(r, c);
+      if (c == cHm)
+        cells[size_t(c - 1)] = groupText;
+      else if (c == cA20 || (c == cA21 && !withA21))
+        continue;
+      else
+        cells[size_t(c - 1)] = source.item(r, c);
     }
     rows.push_back(std::move(cells));
   }

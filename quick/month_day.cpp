@@ -17,7 +17,8 @@ bool holds(const rt::Cell& issue, const QString& key) {
 namespace {
 // issue(r) gives the issue cell of row r (0-based).
 template <class IssueAt>
-std::vector<BandRow> walk(size_t n, IssueAt issue, const CategoryColumns& categories, int keyLength) {
+std::vector<BandRow> walk(size_t n, IssueAt issue, const CategoryColumns& categories,
+                          int keyLength) {
   std::vector<BandRow> rows;
   if (n == 0) return rows;
   auto add = [&](BandRow& b, size_t r) {
@@ -48,8 +49,8 @@ std::vector<BandRow> walk(size_t n, IssueAt issue, const CategoryColumns& catego
 
 std::vector<BandRow> monthDayRows(const std::vector<rt::Cell>& issues,
                                   const CategoryColumns& categories, int keyLength) {
-  return walk(issues.size(), [&](size_t r) -> const rt::Cell& { return issues[r]; }, categories,
-              keyLength);
+  return walk(
+      issues.size(), [&](size_t r) -> const rt::Cell& { return issues[r]; }, categories, keyLength);
 }
 
 std::vector<BandRow> monthDayRows(const std::vector<rt::Cell>& issues,
@@ -69,8 +70,9 @@ std::vector<BandRow> monthDay(const rt::Grid& raw, int keyLength) {
   issues.reserve(size_t(raw.rowCount()));
   const int cIssue = raw.columnIndex("ls_issue");
   raw.forEachRow([&](int, const rt::Grid::RowCells& cells) { issues.push_back(&cells(cIssue)); });
-  return walk(issues.size(), [&](size_t r) -> const rt::Cell& { return *issues[r]; },
-              categoryColumns(raw), keyLength);
+  return walk(
+      issues.size(), [&](size_t r) -> const rt::Cell& { return *issues[r]; }, categoryColumns(raw),
+      keyLength);
 }
 
 }  // namespace quick

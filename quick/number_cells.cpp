@@ -21,7 +21,6 @@ NumberCell numberCell(QStringView text) {
   return ok ? NumberCell{v, NumberCell::Number} : NumberCell{0, NumberCell::NotNumber};
 }
 
-
 NumberColumn numberColumn(const rt::Grid& g, int col) {
   NumberColumn out;
   if (col < 1 || col > g.columnCount()) return out;

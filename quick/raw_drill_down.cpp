@@ -39,8 +39,10 @@ RawFollowers rawFollowers(const rt::Grid& raw, int row) {
   bool haveKey = cA15 > 0;
   for (int k = 0; haveKey && k < 5; ++k) {
     const rt::Cell c = raw.item(row, cA15 + k);
-    if (c) clickedKey += *c;
-    else haveKey = false;
+    if (c)
+      clickedKey += *c;
+    else
+      haveKey = false;
   }
   clickedKey = clickedKey.trimmed();
 
@@ -59,8 +61,10 @@ RawFollowers rawFollowers(const rt::Grid& raw, int row) {
       bool whole = true;
       for (int k = 0; k < 5 && whole; ++k) {
         const rt::Cell& c = cells(cA15 + k);
-        if (c) key += *c;
-        else whole = false;
+        if (c)
+          key += *c;
+        else
+          whole = false;
       }
       followsKey = whole && same(trimmedView(key), clickedKey);
     }

@@ -51,9 +51,9 @@ inline const QString& smallNumber(int v) { return kSmallNumbers[size_t(v)]; }
 // number(k) gives the k-th drawn number (0-based).
 template <class Number>
 int itemValuesOf(int code, Number number, std::array<int, 3>& out) {
-  static constexpr int kPick[kPlayTypes + 1][3] = {
-      {-1, -1, -1}, {0, 1, -1}, {3, 4, -1}, {0, 2, -1}, {2, 4, -1},
-      {0, 1, -1},   {3, 4, -1}, {0, 1, 2},  {2, 3, 4}};
+  static constexpr int kPick[kPlayTypes + 1][3] = {{-1, -1, -1}, {0, 1, -1}, {3, 4, -1},
+                                                   {0, 2, -1},   {2, 4, -1}, {0, 1, -1},
+                                                   {3, 4, -1},   {0, 1, 2},  {2, 3, 4}};
   if (code < 1 || code > kPlayTypes) return 0;
   int n = 0;
   for (int k = 0; k < 3 && kPick[code][k] >= 0; ++k) {
@@ -66,7 +66,8 @@ int itemValuesOf(int code, Number number, std::array<int, 3>& out) {
 }
 
 int itemValues(int code, const DrawNumbers& d, std::array<int, 3>& out) {
-  return itemValuesOf(code, [&d](int k) -> const QString& { return d[size_t(k)]; }, out);
+  return itemValuesOf(
+      code, [&d](int k) -> const QString& { return d[size_t(k)]; }, out);
 }
 
 std::int64_t valueOfNumbers(const std::array<int, 3>& v, int n) {
@@ -83,7 +84,8 @@ class CountCache {
   const std::array<int, 14>& counts(int first, int second) {
     const int key = first * 12 + second;
     if (!known_[size_t(key)]) {
-      table_[size_t(key)] = countsOf(first ? twoDigits(first) + u',' + twoDigits(second) : QString());
+      table_[size_t(key)] =
+          countsOf(first ? twoDigits(first) + u',' + twoDigits(second) : QString());
       known_[size_t(key)] = true;
     }
     return table_[size_t(key)];
@@ -182,8 +184,9 @@ void setRawRow(rt::Grid& grid, int row, int cHm, int cA1, int cTotal, const QStr
   grid.setItem(row, cHm, digits);
   for (int k = 0; k < 14; ++k) grid.setItem(row, cA1 + k, smallNumber(r.counts[size_t(k)]));
   for (int s = 0; s < 5; ++s) grid.setItem(row, cA1 + 14 + s, smallNumber(r.sums[size_t(s)]));
-  grid.setItem(row, cTotal, r.total <= 70 && r.total >= 0 ? smallNumber(int(r.total))
-                                                          : QString::number(r.total));
+  grid.setItem(
+      row, cTotal,
+      r.total <= 70 && r.total >= 0 ? smallNumber(int(r.total)) : QString::number(r.total));
 }
 
 }  // namespace

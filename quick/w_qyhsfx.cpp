@@ -161,11 +161,13 @@ const ControlSpec kLayout[] = {
 // Writes one remembered value of the window. A value that cannot be written
 // is only not remembered for the next opening.
 void remember(const char* key, const QString& value) {
-  (void)rt::setProfileString(QString::fromLatin1(w_qyhsfx::kIni), "yuche", QString::fromLatin1(key), value);
+  (void)rt::setProfileString(QString::fromLatin1(w_qyhsfx::kIni), "yuche", QString::fromLatin1(key),
+                             value);
 }
 
 QString recall(const char* key) {
-  return rt::profileString(QString::fromLatin1(w_qyhsfx::kIni), "yuche", QString::fromLatin1(key), {})
+  return rt::profileString(QString::fromLatin1(w_qyhsfx::kIni), "yuche", QString::fromLatin1(key),
+                           {})
       .trimmed();
 }
 
@@ -207,13 +209,13 @@ w_qyhsfx::w_qyhsfx(QWidget* parent) : rt::Window(parent) {
   r_1 = controls_.get<rt::Rectangle>("r_1");
   tab_1 = controls_.get<rt::Tab>("tab_1");
   tab_2 = controls_.get<rt::Tab>("tab_2");
-  tabpage_1 = {controls_.get<rt::TabPage>("tabpage_1"),   controls_.get<rt::StaticText>("st_12"),
-               controls_.get<rt::StaticText>("st_11"),    controls_.get<rt::StaticText>("st_10"),
-               controls_.get<rt::StaticText>("st_6"),     controls_.get<rt::CommandButton>("cb_12"),
-               controls_.get<rt::SingleLineEdit>("sle_3"), controls_.get<rt::SingleLineEdit>("sle_2"),
-               controls_.get<rt::CommandButton>("cb_11"), controls_.get<rt::DropDownListBox>("ddlb_4"),
-               controls_.get<rt::DropDownListBox>("ddlb_5"),
-               controls_.get<rt::DropDownListBox>("ddlb_3")};
+  tabpage_1 = {
+      controls_.get<rt::TabPage>("tabpage_1"),      controls_.get<rt::StaticText>("st_12"),
+      controls_.get<rt::StaticText>("st_11"),       controls_.get<rt::StaticText>("st_10"),
+      controls_.get<rt::StaticText>("st_6"),        controls_.get<rt::CommandButton>("cb_12"),
+      controls_.get<rt::SingleLineEdit>("sle_3"),   controls_.get<rt::SingleLineEdit>("sle_2"),
+      controls_.get<rt::CommandButton>("cb_11"),    controls_.get<rt::DropDownListBox>("ddlb_4"),
+      controls_.get<rt::DropDownListBox>("ddlb_5"), controls_.get<rt::DropDownListBox>("ddlb_3")};
   tabpage_2 = {controls_.get<rt::TabPage>("tabpage_2"), controls_.get<rt::CommandButton>("cb_10"),
                controls_.get<rt::StaticText>("st_8"), controls_.get<rt::SingleLineEdit>("sle_4"),
                controls_.get<rt::StaticText>("st_7")};
@@ -341,7 +343,8 @@ void w_qyhsfx::cb_1_clicked() {
 
 namespace {
 std::array<QStringList, 5> numberColumns(const rt::Grid& g) {
-  return {g.column("ls_a1"), g.column("ls_a2"), g.column("ls_a3"), g.column("ls_a4"), g.column("ls_a5")};
+  return {g.column("ls_a1"), g.column("ls_a2"), g.column("ls_a3"), g.column("ls_a4"),
+          g.column("ls_a5")};
 }
 }  // namespace
 
@@ -392,8 +395,8 @@ void w_qyhsfx::cb_13_clicked() {
     newIssues << issues[i];
     for (int k = 0; k < 5; ++k) newNumbers[size_t(k)] << numbers[size_t(k)].value(i);
   }
-  const quick::RawRows rows = quick::buildRawRows(
-      newNumbers, quick::playTypeCode(ddlb_2->text().trimmed()), groups());
+  const quick::RawRows rows =
+      quick::buildRawRows(newNumbers, quick::playTypeCode(ddlb_2->text().trimmed()), groups());
   quick::appendRawRows(raw, newIssues, rows);
   enableFollowUps(raw.rowCount() > 0);
 }
@@ -415,7 +418,8 @@ void w_qyhsfx::cb_15_clicked() {
   st_yz.ls_xz = ddlb_2->text().trimmed();
   st_yz.ls_xz2 = quick::groupLetters(groups());
   const rt::Grid& history = dw_1->grid();
-  st_yz.ls_issue = history.rowCount() > 0 ? history.text(history.rowCount(), "ls_issue") : QString();
+  st_yz.ls_issue =
+      history.rowCount() > 0 ? history.text(history.rowCount(), "ls_issue") : QString();
   w_znch_2::handOff();
 }
 
@@ -464,10 +468,10 @@ void w_qyhsfx::cb_11_clicked() {
   const rt::Grid& raw = tabpage_3.dw_2->grid();
   if (raw.rowCount() == 0) return;
   const QString threshold = tabpage_1.ddlb_4->text();
-  const std::vector<quick::BandRow> bands = quick::bandTrend(
-      raw, quick::numberOf(tabpage_1.ddlb_3->text()),
-      quick::comparisonOf(tabpage_1.ddlb_5->text().trimmed()),
-      threshold.isEmpty() ? rt::Cell() : rt::Cell(threshold));
+  const std::vector<quick::BandRow> bands =
+      quick::bandTrend(raw, quick::numberOf(tabpage_1.ddlb_3->text()),
+                       quick::comparisonOf(tabpage_1.ddlb_5->text().trimmed()),
+                       threshold.isEmpty() ? rt::Cell() : rt::Cell(threshold));
   quick::writeBandRows(dw_3->grid(), bands, quick::groupDigits(groups()));
   showInFront(dw_3);
   tabpage_4.dw_4->setVisible(false);
@@ -522,7 +526,8 @@ void w_qyhsfx::cb_4_clicked() {
   // A month or day selection is narrowed further; else the raw rows are.
   const bool monthOrDay = cbx_7->checked() || cbx_8->checked();
   const rt::Grid& source = monthOrDay ? tabpage_4.dw_3->grid() : tabpage_3.dw_2->grid();
-  quick::appendRows(dw_4->grid(), quick::tailRows(source, typed, quick::groupDigits(groups()), true));
+  quick::appendRows(dw_4->grid(),
+                    quick::tailRows(source, typed, quick::groupDigits(groups()), true));
   if (!monthOrDay) cb_6_clicked();
   dw_4->scrollToRow(dw_4->rowCount());
   showInFront(dw_4);
@@ -554,7 +559,8 @@ void w_qyhsfx::cb_3_clicked() {
   dw_3->grid().reset();
   const rt::Grid& raw = tabpage_3.dw_2->grid();
   if (raw.rowCount() > 0) {
-    quick::writeBandRows(dw_3->grid(), quick::monthDay(raw, keyLength), quick::groupDigits(groups()));
+    quick::writeBandRows(dw_3->grid(), quick::monthDay(raw, keyLength),
+                         quick::groupDigits(groups()));
     showInFront(dw_3);
     tabpage_4.dw_4->setVisible(false);
     sle_1->setEnabled(true);
@@ -614,7 +620,8 @@ void w_qyhsfx::dw_3_doubleclicked(int row) {
 }
 
 void w_qyhsfx::dw_6_doubleclicked(int row) {
-  drillDown(tabpage_5.dw_6, tabpage_5.dw_7, row, &quick::categoryKey, kForecastTitle, kForecastText);
+  drillDown(tabpage_5.dw_6, tabpage_5.dw_7, row, &quick::categoryKey, kForecastTitle,
+            kForecastText);
 }
 
 void w_qyhsfx::dw_6_itemchanged(int row) { dw_6_doubleclicked(row); }

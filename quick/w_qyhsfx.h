@@ -93,11 +93,11 @@ class w_qyhsfx : public rt::Window {
   void dw_4_clicked(int row);        // narrows dw_4 to the followers of the same group key
   void dw_3_doubleclicked(int row);  // followers of the same ABC, DEF, GHI into dw_4
   void dw_6_doubleclicked(int row);  // followers of the same categories into dw_7
-  void dw_6_itemchanged(int row);   // statistics over the issue-tail grid
-  void cb_4_clicked();   // issue-tail analysis
-  void cb_10_clicked();  // issue-tail narrowing of the analysis grid
-  void cb_11_clicked();  // band-trend filter
-  void cb_12_clicked();  // band-trend money view
+  void dw_6_itemchanged(int row);    // statistics over the issue-tail grid
+  void cb_4_clicked();               // issue-tail analysis
+  void cb_10_clicked();              // issue-tail narrowing of the analysis grid
+  void cb_11_clicked();              // band-trend filter
+  void cb_12_clicked();              // band-trend money view
   void ddlb_3_selectionchanged(int index);
   void ddlb_5_selectionchanged(int index);
   void ddlb_4_selectionchanged(int index);

@@ -39,13 +39,15 @@ bool allDigits(QStringView s) {
 std::optional<QString> storedNumber(const QString& text) {
   static const std::array<QString, 12> kStored = [] {
     std::array<QString, 12> t;
-    for (int v = 1; v <= 11; ++v) t[size_t(v)] = QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    for (int v = 1; v <= 11; ++v)
+      t[size_t(v)] = QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
     return t;
   }();
   const QStringView t = QStringView(text).trimmed();
   if (t.isEmpty()) return QStringLiteral("");
   if (t.size() > 2 || !allDigits(t)) return std::nullopt;
-  const int v = t.size() == 1 ? t[0].unicode() - u'0' : (t[0].unicode() - u'0') * 10 + (t[1].unicode() - u'0');
+  const int v = t.size() == 1 ? t[0].unicode() - u'0'
+                              : (t[0].unicode() - u'0') * 10 + (t[1].unicode() - u'0');
   if (v < 1 || v > 11) return std::nullopt;
   return kStored[size_t(v)];
 }
@@ -59,7 +61,8 @@ int digitsValue(QStringView s) {
 bool issueFits(const QString& issue) {
   if (issue.size() != 11 || !allDigits(issue)) return false;
   const QStringView i(issue);
-  if (!QDate(digitsValue(i.mid(0, 4)), digitsValue(i.mid(4, 2)), digitsValue(i.mid(6, 2))).isValid())
+  if (!QDate(digitsValue(i.mid(0, 4)), digitsValue(i.mid(4, 2)), digitsValue(i.mid(6, 2)))
+           .isValid())
     return false;
   return i.mid(8) != u"000";
 }
@@ -91,7 +94,8 @@ Checked checkDraw(const QString& issue, const QStringList& numbers) {
 
 QStringList storedForm(const QStringList& numbers) {
   QStringList out;
-  for (qsizetype k = 0; k < 5; ++k) out << storedNumber(numbers.value(k)).value_or(numbers.value(k));
+  for (qsizetype k = 0; k < 5; ++k)
+    out << storedNumber(numbers.value(k)).value_or(numbers.value(k));
   return out;
 }
 
@@ -138,7 +142,8 @@ Query sameTail(const QString& tail) {
 }
 
 Query matching(const QString& likePattern) {
-  return {selectAll() + QStringLiteral(" WHERE ls_datasj.ls_issue LIKE ? ESCAPE '\\'"), {likePattern}};
+  return {selectAll() + QStringLiteral(" WHERE ls_datasj.ls_issue LIKE ? ESCAPE '\\'"),
+          {likePattern}};
 }
 
 std::optional<QSet<QString>> storedIssues(rt::Transaction& tr) {
@@ -169,8 +174,10 @@ bool insertDraws(rt::Transaction& tr, const QList<Draw>& draws) {
   // database's limit.
   constexpr qsizetype kRows = 100;
   const auto statement = [](qsizetype rows) {
-    QString sql = QStringLiteral("INSERT INTO ls_datasj (ls_issue, ls_a1, ls_a2, ls_a3, ls_a4, ls_a5) VALUES ");
-    for (qsizetype r = 0; r < rows; ++r) sql += r == 0 ? QStringLiteral("(?,?,?,?,?,?)") : QStringLiteral(",(?,?,?,?,?,?)");
+    QString sql = QStringLiteral(
+        "INSERT INTO ls_datasj (ls_issue, ls_a1, ls_a2, ls_a3, ls_a4, ls_a5) VALUES ");
+    for (qsizetype r = 0; r < rows; ++r)
+      sql += r == 0 ? QStringLiteral("(?,?,?,?,?,?)") : QStringLiteral(",(?,?,?,?,?,?)");
     return sql;
   };
   bool ok = true;
@@ -212,8 +219,9 @@ bool modifyDraw(rt::Transaction& tr, const QString& stored, const Draw& d) {
   for (qsizetype k = 0; k < 5; ++k) args << d.numbers.value(k);
   args << stored;
   const int rc = tr.execute(
-      QStringLiteral("UPDATE ls_datasj SET ls_issue = ?, ls_a1 = ?, ls_a2 = ?, ls_a3 = ?, ls_a4 = ?, "
-                     "ls_a5 = ? WHERE ls_issue = ?"),
+      QStringLiteral(
+          "UPDATE ls_datasj SET ls_issue = ?, ls_a1 = ?, ls_a2 = ?, ls_a3 = ?, ls_a4 = ?, "
+          "ls_a5 = ? WHERE ls_issue = ?"),
       args);
   return commitOrRollBack(tr, rc == 0 && tr.SQLNRows == 1);
 }

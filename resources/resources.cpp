@@ -34,8 +34,10 @@ const Look kLooks[] = {
     {"11100.bmp", QColor(250, 200, 60), QColor(220, 150, 20), QColor(60, 40, 0), "库", 32, 32},
     {"111.ico", QColor(20, 90, 190), QColor(10, 40, 110), Qt::white, "鱼", 32, 32},
     {"LOGO.bmp", QColor(20, 90, 190), QColor(10, 40, 110), Qt::white, "旗鱼11选5", 200, 150},
-    {"sscgg.gif", QColor(255, 240, 200), QColor(250, 210, 150), QColor(150, 60, 0), "11选5 走势分析", 468, 60},
-    {"jjlq2.bmp", QColor(255, 255, 255), QColor(235, 240, 250), QColor(20, 60, 140), "理性投注  量力而行", 326, 58},
+    {"sscgg.gif", QColor(255, 240, 200), QColor(250, 210, 150), QColor(150, 60, 0),
+     "11选5 走势分析", 468, 60},
+    {"jjlq2.bmp", QColor(255, 255, 255), QColor(235, 240, 250), QColor(20, 60, 140),
+     "理性投注  量力而行", 326, 58},
     {"index_4_002.gif", QColor(235, 240, 250), QColor(210, 220, 240), Qt::black, "", 8, 22},
 };
 

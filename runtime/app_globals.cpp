@@ -10,7 +10,7 @@ namespace marlinapp {
 namespace {
 QString g_game;
 std::function<void()> g_mainOpen;
-}
+}  // namespace
 
 const QString& game() { return g_game; }
 void setGame(const QString& g) { g_game = g; }

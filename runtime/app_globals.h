@@ -18,17 +18,17 @@ struct g_xz {
 // verification window; receivers read it live, never a copy.
 struct st_hm_yz {
   QString ls_issue;
-  QString ls_xz;    // play type text ("前二" … "组选后三")
+  QString ls_xz;  // play type text ("前二" … "组选后三")
   QStringList ls_hm;
   QStringList ls_hm1;
-  QString ls_xz2;   // ticked pattern groups as letters "A".."E"
+  QString ls_xz2;  // ticked pattern groups as letters "A".."E"
 };
 
 // The two transactions live for the whole process and are never destroyed:
 // a connection must not be torn down after the SQL plugins have gone at exit.
 extern rt::Transaction& sqlca;   // the local database of the chosen game
 extern rt::Transaction& tr_sql;  // the remote chat database
-extern QString gs_qh;           // the day (key) of the online update in progress
+extern QString gs_qh;            // the day (key) of the online update in progress
 extern g_xz gg_xz;
 extern st_hm_yz st_yz;
 

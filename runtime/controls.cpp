@@ -75,14 +75,14 @@ static bool countsAsFocusChange(const QFocusEvent* e) {
 }
 
 // Focus signals: the same two overrides for every focusable kind.
-#define RT_FOCUS_SIGNALS(Class, Base)                  \
-  void Class::focusInEvent(QFocusEvent* e) {           \
-    Base::focusInEvent(e);                             \
-    if (countsAsFocusChange(e)) emit getFocus();       \
-  }                                                    \
-  void Class::focusOutEvent(QFocusEvent* e) {          \
-    Base::focusOutEvent(e);                            \
-    if (countsAsFocusChange(e)) emit loseFocus();      \
+#define RT_FOCUS_SIGNALS(Class, Base)             \
+  void Class::focusInEvent(QFocusEvent* e) {      \
+    Base::focusInEvent(e);                        \
+    if (countsAsFocusChange(e)) emit getFocus();  \
+  }                                               \
+  void Class::focusOutEvent(QFocusEvent* e) {     \
+    Base::focusOutEvent(e);                       \
+    if (countsAsFocusChange(e)) emit loseFocus(); \
   }
 
 // ---- CommandButton, CheckBox, RadioButton ----
@@ -227,15 +227,34 @@ QString EditMask::toQtMask(const QString& mask) {
   QString out;
   for (QChar c : mask) {
     switch (c.unicode()) {
-      case 'y': case 'm': case 'd': case 'h': case 's': out += '9'; break;
+      case 'y':
+      case 'm':
+      case 'd':
+      case 'h':
+      case 's': out += '9'; break;
       case '#': out += '0'; break;
       case '!': out += ">A<"; break;
       case 'a': out += 'N'; break;
       case 'x': out += 'X'; break;
       // Qt's own mask characters stand for themselves only when escaped.
-      case 'A': case 'N': case 'X': case '9': case '0': case 'D': case 'H': case 'B':
-      case 'b': case 'n': case '>': case '<': case '\\': case ';': case '[': case ']':
-      case '{': case '}':
+      case 'A':
+      case 'N':
+      case 'X':
+      case '9':
+      case '0':
+      case 'D':
+      case 'H':
+      case 'B':
+      case 'b':
+      case 'n':
+      case '>':
+      case '<':
+      case '\\':
+      case ';':
+      case '[':
+      case ']':
+      case '{':
+      case '}':
         out += '\\';
         out += c;
         break;
@@ -414,7 +433,8 @@ TabPage::TabPage(QWidget* parent) : QWidget(parent) {}
 
 void TabPage::setText(const QString& text) {
   text_ = text;
-  if (auto* tw = parentWidget() ? qobject_cast<QTabWidget*>(parentWidget()->parentWidget()) : nullptr) {
+  if (auto* tw =
+          parentWidget() ? qobject_cast<QTabWidget*>(parentWidget()->parentWidget()) : nullptr) {
     const int i = tw->indexOf(this);
     if (i >= 0) tw->setTabText(i, text);
   }
@@ -499,7 +519,8 @@ void StaticText::mousePressEvent(QMouseEvent* e) {
 }
 
 void StaticText::mouseReleaseEvent(QMouseEvent* e) {
-  const bool hit = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  const bool hit =
+      pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
   pressed_ = false;
   QLabel::mouseReleaseEvent(e);
   if (hit) emit clicked();
@@ -544,7 +565,8 @@ void Picture::mousePressEvent(QMouseEvent* e) {
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* e) {
-  const bool hit = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  const bool hit =
+      pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
   pressed_ = false;
   QLabel::mouseReleaseEvent(e);
   if (hit) emit clicked();
@@ -567,12 +589,14 @@ class ListView : public QListWidget {
  public:
   using QListWidget::QListWidget;
   bool keying() const { return keying_ > 0; }
+
  protected:
   void keyPressEvent(QKeyEvent* e) override {
     ++keying_;
     QListWidget::keyPressEvent(e);
     --keying_;
   }
+
  private:
   int keying_ = 0;
 };
@@ -630,7 +654,9 @@ void ListBox::setVScrollBar(bool on) {
   view_->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
-void ListBox::setBorder(bool on) { view_->setFrameStyle(on ? QFrame::StyledPanel : QFrame::NoFrame); }
+void ListBox::setBorder(bool on) {
+  view_->setFrameStyle(on ? QFrame::StyledPanel : QFrame::NoFrame);
+}
 
 int ListBox::addEntry(QListWidgetItem* item) {
   quiet_ = true;

@@ -55,6 +55,7 @@ class CommandButton : public QPushButton {
   // Enter pressed while the button has the focus (the button is not
   // clicked by it; a handler may do so).
   void keyEnter();
+
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
@@ -70,6 +71,7 @@ class CheckBox : public QCheckBox {
  signals:
   void getFocus();
   void loseFocus();
+
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
@@ -86,6 +88,7 @@ class RadioButton : public QRadioButton {
  signals:
   void getFocus();
   void loseFocus();
+
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
@@ -107,9 +110,11 @@ class SingleLineEdit : public QLineEdit {
   void editChanged();
   void getFocus();
   void loseFocus();
+
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+
  private:
   int limit_ = 0;
   bool upper_ = false;
@@ -131,9 +136,11 @@ class MultiLineEdit : public QPlainTextEdit {
   void modified();
   void getFocus();
   void loseFocus();
+
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+
  private:
   void userEdited();
   int limit_ = 0;
@@ -164,9 +171,11 @@ class EditMask : public QLineEdit {
   void modified();
   void getFocus();
   void loseFocus();
+
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+
  private:
   QString mask_;
   bool dirty_ = false;
@@ -193,17 +202,19 @@ class DropDownListBox : public QComboBox {
   int selectItem(const QString& text, int start = 0);
   int findItem(const QString& text, int start = 0) const;
   int selectedIndex() const { return currentIndex() + 1; }
-  QString text() const;                 // the text shown
-  QString text(int index) const;        // item index, "" when bad
+  QString text() const;           // the text shown
+  QString text(int index) const;  // item index, "" when bad
   void setText(const QString& text);
  signals:
   void selectionChanged(int index);
   void modified();
   void getFocus();
   void loseFocus();
+
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+
  private:
   bool sorted_ = false;
   bool dirty_ = false;
@@ -215,6 +226,7 @@ class TabPage : public QWidget {
   explicit TabPage(QWidget* parent = nullptr);
   QString text() const { return text_; }
   void setText(const QString& text);
+
  private:
   QString text_;
 };
@@ -231,6 +243,7 @@ class Tab : public QTabWidget {
  signals:
   // The user chose another page (never for the page already selected).
   void selectionChanged(int oldIndex, int newIndex);
+
  private:
   bool quiet_ = false;
   int last_ = 0;
@@ -248,9 +261,11 @@ class DatePicker : public QDateEdit {
   void valueChanged();
   void getFocus();
   void loseFocus();
+
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+
  private:
   bool quiet_ = false;
 };
@@ -264,10 +279,12 @@ class StaticText : public QLabel {
  signals:
   void clicked();
   void doubleClicked();
+
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+
  private:
   bool pressed_ = false;
 };
@@ -284,11 +301,13 @@ class Picture : public QLabel {
  signals:
   void clicked();
   void doubleClicked();
+
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+
  private:
   void reload();
   QString name_;
@@ -323,6 +342,7 @@ class ListBox : public QWidget {
   // the selection (changed is false for a click on the selected entry).
   void clicked(int index, bool changed);
   void doubleClicked(int index);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   int addEntry(QListWidgetItem* item);
@@ -343,6 +363,7 @@ class PictureListBox : public ListBox {
   int pictureCount() const { return int(pictures_.size()); }
   // Appends an entry showing picture pictureIndex (0 = none).
   int addItem(const QString& text, int pictureIndex);
+
  private:
   QList<QString> pictures_;
   bool transparentWhite_ = false;
@@ -354,8 +375,10 @@ class StaticHyperLink : public StaticText {
   explicit StaticHyperLink(QWidget* parent = nullptr);
   void setUrl(const QUrl& url) { url_ = url; }
   const QUrl& url() const { return url_; }
+
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
+
  private:
   QUrl url_;
 };
@@ -372,12 +395,23 @@ class Rectangle : public QWidget {
   Q_OBJECT
  public:
   explicit Rectangle(QWidget* parent = nullptr);
-  void setLineThickness(int px) { thickness_ = px; update(); }
-  void setLineColor(const QColor& c) { line_ = c; update(); }
-  void setFillColor(const std::optional<QColor>& c) { fill_ = c; update(); }
+  void setLineThickness(int px) {
+    thickness_ = px;
+    update();
+  }
+  void setLineColor(const QColor& c) {
+    line_ = c;
+    update();
+  }
+  void setFillColor(const std::optional<QColor>& c) {
+    fill_ = c;
+    update();
+  }
   int lineThickness() const { return thickness_; }
+
  protected:
   void paintEvent(QPaintEvent* e) override;
+
  private:
   int thickness_ = 1;
   QColor line_ = Qt::black;

@@ -17,98 +17,98 @@ class GridModel;
 class Transaction;
 
 class DataWindow : public QTableView {
-    Q_OBJECT
-public:
-    explicit DataWindow(QWidget* parent = nullptr);
-    ~DataWindow() override;
+  Q_OBJECT
+ public:
+  explicit DataWindow(QWidget* parent = nullptr);
+  ~DataWindow() override;
 
-    Grid& grid() { return grid_; }
-    const Grid& grid() const { return grid_; }
-    GridModel* gridModel() const { return model_; }
+  Grid& grid() { return grid_; }
+  const Grid& grid() const { return grid_; }
+  GridModel* gridModel() const { return model_; }
 
-    void setDataObject(const GridObject& obj);
-    const GridObject* dataObject() const { return grid_.object(); }
+  void setDataObject(const GridObject& obj);
+  const GridObject* dataObject() const { return grid_.object(); }
 
-    // Scroll bars as the layout asks for them.
-    void setVScrollBar(bool on);
-    void setHScrollBar(bool on);
+  // Scroll bars as the layout asks for them.
+  void setVScrollBar(bool on);
+  void setHScrollBar(bool on);
 
-    // The grid column (1-based) hit by the last click or double-click; 0 none.
-    int clickedColumn() const { return clickedColumn_; }
+  // The grid column (1-based) hit by the last click or double-click; 0 none.
+  int clickedColumn() const { return clickedColumn_; }
 
-    // Footer strip: the text a summary shows now ("" unknown).
-    QString summaryText(const QString& name) const;
-    int footerHeight() const;
+  // Footer strip: the text a summary shows now ("" unknown).
+  QString summaryText(const QString& name) const;
+  int footerHeight() const;
 
-    // Conveniences forwarded to the grid.
-    int rowCount() const { return grid_.rowCount(); }
-    int currentRow() const { return grid_.currentRow(); }
-    int setCurrentRow(int row) { return grid_.setCurrentRow(row); }
-    int scrollToRow(int row) { return grid_.scrollToRow(row); }
-    int insertRow(int before) { return grid_.insertRow(before); }
-    int deleteRow(int row) { return grid_.deleteRow(row); }
-    Cell item(int row, QStringView col) const { return grid_.item(row, col); }
-    QString text(int row, QStringView col) const { return grid_.text(row, col); }
-    int setItem(int row, QStringView col, Cell v) { return grid_.setItem(row, col, std::move(v)); }
-    int setItem(int row, int col, Cell v) { return grid_.setItem(row, col, std::move(v)); }
-    Cell item(int row, const char* col) const { return grid_.item(row, col); }
-    QString text(int row, const char* col) const { return grid_.text(row, col); }
-    int setItem(int row, const char* col, Cell v) { return grid_.setItem(row, col, std::move(v)); }
+  // Conveniences forwarded to the grid.
+  int rowCount() const { return grid_.rowCount(); }
+  int currentRow() const { return grid_.currentRow(); }
+  int setCurrentRow(int row) { return grid_.setCurrentRow(row); }
+  int scrollToRow(int row) { return grid_.scrollToRow(row); }
+  int insertRow(int before) { return grid_.insertRow(before); }
+  int deleteRow(int row) { return grid_.deleteRow(row); }
+  Cell item(int row, QStringView col) const { return grid_.item(row, col); }
+  QString text(int row, QStringView col) const { return grid_.text(row, col); }
+  int setItem(int row, QStringView col, Cell v) { return grid_.setItem(row, col, std::move(v)); }
+  int setItem(int row, int col, Cell v) { return grid_.setItem(row, col, std::move(v)); }
+  Cell item(int row, const char* col) const { return grid_.item(row, col); }
+  QString text(int row, const char* col) const { return grid_.text(row, col); }
+  int setItem(int row, const char* col, Cell v) { return grid_.setItem(row, col, std::move(v)); }
 
-    // Database binding.
-    void setTransaction(Transaction* t) { trans_ = t; }
-    Transaction* transaction() const { return trans_; }
-    void setSqlSelect(const QString& sql) { sqlSelect_ = sql; }
-    QString sqlSelect() const { return sqlSelect_; }
-    // On failure both show the database error to the user, then return -1.
-    [[nodiscard]] int retrieve(const QVariantList& args = {});  // rows retrieved, -1 error
-    [[nodiscard]] int update();  // 1 ok, -1 error; never commits
-    // Lets the user type into every data column (the grid object's own
-    // settings decide otherwise).
-    void setTyping(bool on);
+  // Database binding.
+  void setTransaction(Transaction* t) { trans_ = t; }
+  Transaction* transaction() const { return trans_; }
+  void setSqlSelect(const QString& sql) { sqlSelect_ = sql; }
+  QString sqlSelect() const { return sqlSelect_; }
+  // On failure both show the database error to the user, then return -1.
+  [[nodiscard]] int retrieve(const QVariantList& args = {});  // rows retrieved, -1 error
+  [[nodiscard]] int update();                                 // 1 ok, -1 error; never commits
+  // Lets the user type into every data column (the grid object's own
+  // settings decide otherwise).
+  void setTyping(bool on);
 
-    // Row number of the view row at a point of the viewport (0 none), and
-    // the grid column there (0 none).
-    int gridRowAt(const QPoint& viewportPos) const;
-    int gridColumnAt(const QPoint& viewportPos) const;
+  // Row number of the view row at a point of the viewport (0 none), and
+  // the grid column there (0 none).
+  int gridRowAt(const QPoint& viewportPos) const;
+  int gridColumnAt(const QPoint& viewportPos) const;
 
-signals:
-    void clicked(int row, QString column);
-    void doubleClicked(int row, QString column);
-    void rowFocusChanged(int row);
-    // An edit being accepted, before the grid stores the text.
-    void itemChanged(int row, QString column, QString text);
+ signals:
+  void clicked(int row, QString column);
+  void doubleClicked(int row, QString column);
+  void rowFocusChanged(int row);
+  // An edit being accepted, before the grid stores the text.
+  void itemChanged(int row, QString column, QString text);
 
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void scrollContentsBy(int dx, int dy) override;
-    void updateGeometries() override;
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void updateGeometries() override;
 
-private:
-    class Footer;
-    friend class Footer;
+ private:
+  class Footer;
+  friend class Footer;
 
-    void applyObjectLook();
-    void syncCurrentFromGrid(int row);
-    void scrollFromGrid(int row);
-    void layoutFooter();
-    void refreshFooter();
-    void hit(const QPoint& pos, int& row, int& col, QString& name);
-    void reportDbError(const QString& what);
+  void applyObjectLook();
+  void syncCurrentFromGrid(int row);
+  void scrollFromGrid(int row);
+  void layoutFooter();
+  void refreshFooter();
+  void hit(const QPoint& pos, int& row, int& col, QString& name);
+  void reportDbError(const QString& what);
 
-    Grid grid_;
-    GridModel* model_ = nullptr;
-    Footer* footer_ = nullptr;
-    Transaction* trans_ = nullptr;
-    QString sqlSelect_;
-    int clickedColumn_ = 0;
-    int syncing_ = 0;   // >0 while code moves the view's current index
-    int fromView_ = 0;  // >0 while the user's move is passed to the grid
-    bool footerDirty_ = true;
+  Grid grid_;
+  GridModel* model_ = nullptr;
+  Footer* footer_ = nullptr;
+  Transaction* trans_ = nullptr;
+  QString sqlSelect_;
+  int clickedColumn_ = 0;
+  int syncing_ = 0;   // >0 while code moves the view's current index
+  int fromView_ = 0;  // >0 while the user's move is passed to the grid
+  bool footerDirty_ = true;
 };
 
 }  // namespace rt

@@ -125,7 +125,8 @@ void ScriptedDialogs::chooseFile(const QString& path) {
 
 int ScriptedDialogs::messageBox(const QString& title, const QString& text, Icon icon,
                                 Buttons buttons, int defaultButton) {
-  boxes.append(Box{title, text, icon, buttons, defaultButton, QGuiApplication::overrideCursor() != nullptr});
+  boxes.append(
+      Box{title, text, icon, buttons, defaultButton, QGuiApplication::overrideCursor() != nullptr});
   if (!answers.isEmpty()) return answers.dequeue();
   return qBound(1, defaultButton, buttonCount(buttons));
 }

@@ -16,9 +16,9 @@ enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIg
 int buttonCount(Buttons b);
 
 struct FileChoice {
-  int rc = 0;     // 1 chosen, 0 cancelled, -1 error
-  QString path;   // full path of the chosen file
-  QString name;   // its file name alone
+  int rc = 0;    // 1 chosen, 0 cancelled, -1 error
+  QString path;  // full path of the chosen file
+  QString name;  // its file name alone
 };
 
 class DialogService {

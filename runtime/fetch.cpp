@@ -46,10 +46,8 @@ class InputBlocker : public QObject {
       case QEvent::TouchBegin:
       case QEvent::TouchUpdate:
       case QEvent::TouchEnd:
-      case QEvent::ContextMenu:
-        break;
-      default:
-        return false;
+      case QEvent::ContextMenu: break;
+      default: return false;
     }
     auto* w = qobject_cast<QWidget*>(obj);
     if (!w || !target_) return false;
@@ -162,7 +160,8 @@ FetchResult fetchUrl(const QUrl& url, int timeoutMs, QWidget* blockInput, qint64
   timer.start(timeoutMs);
   if (!reply->isFinished()) loop.exec();
   timer.stop();
-  if (end == End::None && !reply->isFinished()) end = End::Cancelled;  // the loop was ended from outside
+  if (end == End::None && !reply->isFinished())
+    end = End::Cancelled;  // the loop was ended from outside
 
   switch (end) {
     case End::TooLarge:
@@ -178,8 +177,7 @@ FetchResult fetchUrl(const QUrl& url, int timeoutMs, QWidget* blockInput, qint64
       r.cancelled = true;
       r.error = QStringLiteral("Cancelled: the window closed");
       return r;
-    case End::None:
-      break;
+    case End::None: break;
   }
   body += reply->read(maxBytes + 1 - body.size());
   if (body.size() > maxBytes) {
@@ -189,7 +187,8 @@ FetchResult fetchUrl(const QUrl& url, int timeoutMs, QWidget* blockInput, qint64
   r.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   r.contentType = reply->rawHeader("Content-Type");
   r.body = std::move(body);
-  if (reply->error() == QNetworkReply::NoError && (r.httpStatus == 0 || (r.httpStatus >= 200 && r.httpStatus < 300))) {
+  if (reply->error() == QNetworkReply::NoError &&
+      (r.httpStatus == 0 || (r.httpStatus >= 200 && r.httpStatus < 300))) {
     r.ok = true;
   } else {
     r.error = reply->errorString();

@@ -10,12 +10,12 @@ class QWidget;
 namespace rt {
 
 struct FetchResult {
-  bool ok = false;        // a 2xx reply arrived in time
-  int httpStatus = 0;     // the final reply's status, 0 when none arrived
-  QByteArray body;        // the final reply's body (also for error statuses)
-  QByteArray contentType; // the Content-Type header as sent
-  QString error;          // why ok is false; empty when ok
-  bool cancelled = false; // the waiting window was asked to close: the handler should end
+  bool ok = false;         // a 2xx reply arrived in time
+  int httpStatus = 0;      // the final reply's status, 0 when none arrived
+  QByteArray body;         // the final reply's body (also for error statuses)
+  QByteArray contentType;  // the Content-Type header as sent
+  QString error;           // why ok is false; empty when ok
+  bool cancelled = false;  // the waiting window was asked to close: the handler should end
 };
 
 // The largest page any window fetches. A results or statistics page is some

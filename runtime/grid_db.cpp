@@ -130,7 +130,8 @@ SQLHANDLE statementHandle(const QSqlQuery& q) {
   const QVariant h = q.result() ? q.result()->handle() : QVariant();
   // Qt's ODBC driver hands it out as "SQLHANDLE" or, in newer releases, as
   // the void* it is.
-  if (!h.isValid() || (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0))
+  if (!h.isValid() ||
+      (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0))
     return nullptr;
   return *static_cast<const SQLHANDLE*>(h.constData());
 }
@@ -201,8 +202,7 @@ bool narrowTextIsUtf8() {
 // row-by-row path (which then executes the statement afresh).
 Bulk fetchBulk(QSqlQuery& q, Transaction& tr, const std::vector<int>& target, int ncols,
                Rows& rows) {
-  if (tr.database().driverName() != QLatin1String("QODBC"))
-    return Bulk::Unsuitable;
+  if (tr.database().driverName() != QLatin1String("QODBC")) return Bulk::Unsuitable;
   SQLHANDLE stmt = statementHandle(q);
   if (!stmt) return Bulk::Unsuitable;
   const int n = int(target.size());
@@ -228,27 +228,34 @@ Bulk fetchBulk(QSqlQuery& q, Transaction& tr, const std::vector<int>& target, in
   for (int k = 0; k < n; ++k) {
     SQLSMALLINT type = 0, digits = 0, nullable = 0;
     SQLULEN size = 0;
-    if (!SQL_SUCCEEDED(SQLDescribeColW(stmt, SQLUSMALLINT(k + 1), nullptr, 0, nullptr, &type,
-                                       &size, &digits, &nullable))) {
+    if (!SQL_SUCCEEDED(SQLDescribeColW(stmt, SQLUSMALLINT(k + 1), nullptr, 0, nullptr, &type, &size,
+                                       &digits, &nullable))) {
       return Bulk::Unsuitable;
     }
     Col& c = cols[size_t(k)];
     switch (type) {
-      case SQL_CHAR: case SQL_VARCHAR: case SQL_LONGVARCHAR:
-      case SQL_WCHAR: case SQL_WVARCHAR: case SQL_WLONGVARCHAR:
+      case SQL_CHAR:
+      case SQL_VARCHAR:
+      case SQL_LONGVARCHAR:
+      case SQL_WCHAR:
+      case SQL_WVARCHAR:
+      case SQL_WLONGVARCHAR:
         c.units = perChar * SQLLEN(size == 0 || size > kMaxChars ? kUnknownChars : size);
         rowBytes += size_t((c.units + 1) * unitBytes);
         break;
-      case SQL_TINYINT: case SQL_SMALLINT: case SQL_INTEGER: case SQL_BIGINT:
+      case SQL_TINYINT:
+      case SQL_SMALLINT:
+      case SQL_INTEGER:
+      case SQL_BIGINT:
         c.integer = true;
         rowBytes += sizeof(SQLBIGINT);
         break;
-      default:
-        return Bulk::Unsuitable;
+      default: return Bulk::Unsuitable;
     }
   }
   // A few hundred rows per fetch, fewer when rows are wide.
-  const SQLULEN arrayRows = std::clamp<SQLULEN>(SQLULEN((4u << 20) / qMax<size_t>(rowBytes, 1)), 16, 256);
+  const SQLULEN arrayRows =
+      std::clamp<SQLULEN>(SQLULEN((4u << 20) / qMax<size_t>(rowBytes, 1)), 16, 256);
   SQLULEN fetched = 0;
   std::vector<SQLUSMALLINT> status(arrayRows);
 
@@ -265,7 +272,8 @@ Bulk fetchBulk(QSqlQuery& q, Transaction& tr, const std::vector<int>& target, in
   } restore{stmt};
 
   if (!SQL_SUCCEEDED(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_BIND_TYPE,
-                                    reinterpret_cast<SQLPOINTER>(SQLULEN(SQL_BIND_BY_COLUMN)), 0)) ||
+                                    reinterpret_cast<SQLPOINTER>(SQLULEN(SQL_BIND_BY_COLUMN)),
+                                    0)) ||
       !SQL_SUCCEEDED(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_ARRAY_SIZE,
                                     reinterpret_cast<SQLPOINTER>(arrayRows), 0)) ||
       !SQL_SUCCEEDED(SQLSetStmtAttr(stmt, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0)) ||
@@ -411,16 +419,18 @@ int updateGrid(Grid& grid, Transaction& tr, const QString& table, const QStringL
     const RowStatus st = grid.deletedStatus(d);
     if (st == RowStatus::New || st == RowStatus::NewModified) continue;  // never stored
     QVariantList params;
-    const QString sql = QStringLiteral("DELETE FROM ") + table +
-                        whereKey(keyCols, keyNames,
-                                 [&](int c) { return grid.deletedOriginalItem(d, c); }, params);
+    const QString sql =
+        QStringLiteral("DELETE FROM ") + table +
+        whereKey(
+            keyCols, keyNames, [&](int c) { return grid.deletedOriginalItem(d, c); }, params);
     if (!run(sql, params, true)) return -1;
   }
 
-  const QString insertSql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
-                            names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                            QStringList(qsizetype(ncols), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                            QStringLiteral(")");
+  const QString insertSql =
+      QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+      names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+      QStringList(qsizetype(ncols), QStringLiteral("?")).join(QStringLiteral(", ")) +
+      QStringLiteral(")");
   QStringList sets;
   for (const QString& n : names) sets << n + QStringLiteral(" = ?");
   const QString updateHead =
@@ -449,9 +459,9 @@ int updateGrid(Grid& grid, Transaction& tr, const QString& table, const QStringL
       }
       total += 1;
     } else {
-      const QString sql =
-          updateHead +
-          whereKey(keyCols, keyNames, [&](int c) { return grid.originalItem(r, c); }, params);
+      const QString sql = updateHead + whereKey(
+                                           keyCols, keyNames,
+                                           [&](int c) { return grid.originalItem(r, c); }, params);
       if (!run(sql, params, true)) return -1;
     }
   }

@@ -15,7 +15,8 @@ class Transaction;
 // a result column has no such name, columns are taken by position instead.
 // Returns the number of rows (SQLCode 100 when none), or -1 with the
 // transaction's SQLCode/SQLErrText set and the grid left as it was.
-[[nodiscard]] int retrieveGrid(Grid& grid, Transaction& tr, const QString& sql, const QVariantList& args = {});
+[[nodiscard]] int retrieveGrid(Grid& grid, Transaction& tr, const QString& sql,
+                               const QVariantList& args = {});
 
 // Saves the grid's changes into table: deleted rows are deleted by their
 // original key, New/NewModified rows inserted with every column (null cells
@@ -24,6 +25,7 @@ class Transaction;
 // 1 ok (then the grid's statuses are reset); -1 at the first failure with
 // SQLCode/SQLErrText set and the grid unchanged. Never commits: the caller
 // commits or rolls back.
-[[nodiscard]] int updateGrid(Grid& grid, Transaction& tr, const QString& table, const QStringList& keyColumns);
+[[nodiscard]] int updateGrid(Grid& grid, Transaction& tr, const QString& table,
+                             const QStringList& keyColumns);
 
 }  // namespace rt

@@ -13,55 +13,55 @@ namespace rt {
 struct GridObject;
 
 class GridModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    explicit GridModel(Grid& grid, QObject* parent = nullptr);
+  Q_OBJECT
+ public:
+  explicit GridModel(Grid& grid, QObject* parent = nullptr);
 
-    // Rebuilds the shown columns from the grid's columns and object.
-    void rebuildColumns();
+  // Rebuilds the shown columns from the grid's columns and object.
+  void rebuildColumns();
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    // Grid column number of a shown column: the data column, or the column a
-    // computed text lies over; 0 for a computed text of its own.
-    int gridColumn(int section) const;
-    // The column number the colour rules see: data columns as in the grid,
-    // computed columns of their own after them.
-    int ruleColumn(int section) const;
-    int sectionOfGridColumn(int col) const;  // -1 when not shown
-    int widthUnits(int section) const;
-    int maxLength(int section) const;
+  // Grid column number of a shown column: the data column, or the column a
+  // computed text lies over; 0 for a computed text of its own.
+  int gridColumn(int section) const;
+  // The column number the colour rules see: data columns as in the grid,
+  // computed columns of their own after them.
+  int ruleColumn(int section) const;
+  int sectionOfGridColumn(int col) const;  // -1 when not shown
+  int widthUnits(int section) const;
+  int maxLength(int section) const;
 
-    void setCellFont(const QFont& f) { font_ = f; }
-    // Header fonts by shown column (sections without one use the header's).
-    void setHeaderFonts(QList<QFont> fonts) { headerFonts_ = std::move(fonts); }
-    // Every data column takes typing, whatever the columns say.
-    void setTyping(bool on) { typing_ = on; }
-    bool typing() const { return typing_; }
+  void setCellFont(const QFont& f) { font_ = f; }
+  // Header fonts by shown column (sections without one use the header's).
+  void setHeaderFonts(QList<QFont> fonts) { headerFonts_ = std::move(fonts); }
+  // Every data column takes typing, whatever the columns say.
+  void setTyping(bool on) { typing_ = on; }
+  bool typing() const { return typing_; }
 
-signals:
-    // A user edit being accepted (row, grid column, new text): sent before
-    // the grid stores the text, so a handler still reads the row as it was.
-    void edited(int row, int col, const QString& text);
+ signals:
+  // A user edit being accepted (row, grid column, new text): sent before
+  // the grid stores the text, so a handler still reads the row as it was.
+  void edited(int row, int col, const QString& text);
 
-private:
-    struct Shown {
-        int dataCol = 0;   // 1-based grid column, 0 for a computed column of its own
-        int computed = 0;  // 1-based index into the object's computed texts
-    };
-    void rowChanged(int row);
-    void rebuildColumnsNoReset();
+ private:
+  struct Shown {
+    int dataCol = 0;   // 1-based grid column, 0 for a computed column of its own
+    int computed = 0;  // 1-based index into the object's computed texts
+  };
+  void rowChanged(int row);
+  void rebuildColumnsNoReset();
 
-    Grid& grid_;
-    QList<Shown> shown_;
-    QFont font_;
-    QList<QFont> headerFonts_;
-    bool typing_ = false;
+  Grid& grid_;
+  QList<Shown> shown_;
+  QFont font_;
+  QList<QFont> headerFonts_;
+  bool typing_ = false;
 };
 
 }  // namespace rt

@@ -45,9 +45,7 @@ bool keyValue(const QString& line, QString& key, QString& value) {
   return !key.isEmpty();
 }
 
-bool sameName(const QString& a, const QString& b) {
-  return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 }  // namespace
 
@@ -102,9 +100,9 @@ int setProfileString(const QString& file, const QString& section, const QString&
   if (badName(section) || badName(key)) return -1;
   const QString sec = section.trimmed();
   const QString k = key.trimmed();
-  if ( sec.contains(QLatin1Char(']')) ||
-      k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char('[')) ||
-      k.startsWith(QLatin1Char(';')) || k.startsWith(QLatin1Char('#')))
+  if (sec.contains(QLatin1Char(']')) || k.contains(QLatin1Char('=')) ||
+      k.startsWith(QLatin1Char('[')) || k.startsWith(QLatin1Char(';')) ||
+      k.startsWith(QLatin1Char('#')))
     return -1;
   QString v = value;
   v.remove(QLatin1Char('\r'));

@@ -164,11 +164,12 @@ QWidget* create(const ControlSpec& s) {
 
 bool isClickable(Kind k) {
   switch (k) {
-    case Kind::StaticText: case Kind::Picture: case Kind::GroupBox: case Kind::Rectangle:
-    case Kind::TabPage:
-      return false;
-    default:
-      return true;
+    case Kind::StaticText:
+    case Kind::Picture:
+    case Kind::GroupBox:
+    case Kind::Rectangle:
+    case Kind::TabPage: return false;
+    default: return true;
   }
 }
 
@@ -181,7 +182,8 @@ struct Placed {
 
 void setControlVisible(QWidget* control, bool visible) {
   QWidget* outer = control;
-  if (QWidget* p = control->parentWidget(); p && p->objectName() == control->objectName() + "_frame")
+  if (QWidget* p = control->parentWidget();
+      p && p->objectName() == control->objectName() + "_frame")
     outer = p;
   outer->setVisible(visible);
 }
@@ -246,8 +248,7 @@ void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap
 
   for (const Placed& p : made) {
     const ControlSpec& s = *p.row;
-    if (auto* tab = qobject_cast<Tab*>(p.widget))
-      tab->selectTab(s.selected > 0 ? s.selected : 1);
+    if (auto* tab = qobject_cast<Tab*>(p.widget)) tab->selectTab(s.selected > 0 ? s.selected : 1);
   }
 
   // The first control of the table lies on top.

@@ -17,13 +17,28 @@ namespace rt {
 struct GridObject;
 
 enum class Kind {
-  CommandButton, CheckBox, RadioButton, SingleLineEdit, MultiLineEdit, EditMask,
-  DropDownListBox, Tab, TabPage, DatePicker, StaticText, Picture, PictureListBox,
-  StaticHyperLink, GroupBox, Rectangle, ListBox, Grid
+  CommandButton,
+  CheckBox,
+  RadioButton,
+  SingleLineEdit,
+  MultiLineEdit,
+  EditMask,
+  DropDownListBox,
+  Tab,
+  TabPage,
+  DatePicker,
+  StaticText,
+  Picture,
+  PictureListBox,
+  StaticHyperLink,
+  GroupBox,
+  Rectangle,
+  ListBox,
+  Grid
 };
 
 struct FontSpec {
-  int pointSize = 9;   // 0 = the application's size
+  int pointSize = 9;  // 0 = the application's size
   bool bold = false;
   bool italic = false;
   bool underline = false;
@@ -46,7 +61,7 @@ struct ControlSpec {
   bool enabled = true;
   // kind-specific extras
   Border border = Border::None;
-  Qt::Alignment align = {};   // empty = the kind's default
+  Qt::Alignment align = {};  // empty = the kind's default
   bool handCursor = false;
   QString picture = {};       // Picture: picture name
   QStringList pictures = {};  // PictureListBox: its picture list
@@ -56,19 +71,19 @@ struct ControlSpec {
   QStringList items = {};     // DropDownListBox, ListBox
   bool allowEdit = false;     // DropDownListBox: free typing
   bool sorted = false;
-  bool checked = false;       // CheckBox, RadioButton
-  int limit = 0;              // edits: most characters, 0 = none
+  bool checked = false;  // CheckBox, RadioButton
+  int limit = 0;         // edits: most characters, 0 = none
   bool upperCase = false;
   bool password = false;
   bool displayOnly = false;
   bool vScroll = false, hScroll = false;
-  int selected = 0;           // Tab: initially selected page (1-based; 0 = first)
+  int selected = 0;                             // Tab: initially selected page (1-based; 0 = first)
   QDate date = {}, minDate = {}, maxDate = {};  // DatePicker
-  int lineThickness = 1;      // Rectangle (layout units across, at least 1 px)
+  int lineThickness = 1;                        // Rectangle (layout units across, at least 1 px)
   std::optional<QColor> lineColor = {};
-  QString url = {};           // StaticHyperLink
+  QString url = {};                        // StaticHyperLink
   const GridObject* gridObject = nullptr;  // Grid
-  bool flat = false;          // CommandButton
+  bool flat = false;                       // CommandButton
   // Grid: a title bar (text) above the rows, within the given size, with
   // the boxes that enlarge it over the window or reduce it to its bar.
   bool titleBar = false;

@@ -19,11 +19,16 @@ namespace {
 // Folders where the driver manager and Debian put driver libraries that the
 // registration names without a folder.
 const char* const kDriverDirs[] = {
-    "/usr/lib/x86_64-linux-gnu/odbc", "/usr/lib/aarch64-linux-gnu/odbc",
-    "/usr/lib/i386-linux-gnu/odbc",   "/usr/lib/x86_64-linux-gnu",
-    "/usr/lib/aarch64-linux-gnu",     "/usr/lib/odbc",
-    "/usr/lib64/odbc",                "/usr/lib64",
-    "/usr/lib",                       "/usr/local/lib",
+    "/usr/lib/x86_64-linux-gnu/odbc",
+    "/usr/lib/aarch64-linux-gnu/odbc",
+    "/usr/lib/i386-linux-gnu/odbc",
+    "/usr/lib/x86_64-linux-gnu",
+    "/usr/lib/aarch64-linux-gnu",
+    "/usr/lib/odbc",
+    "/usr/lib64/odbc",
+    "/usr/lib64",
+    "/usr/lib",
+    "/usr/local/lib",
 };
 
 bool libraryExists(const QString& lib) {
@@ -57,16 +62,16 @@ QString profile(const QString& section, const QString& key, const char* file) {
   char buf[4096];
   std::memset(buf, 0, sizeof buf);
   const QByteArray s = section.toUtf8(), k = key.toUtf8();
-  const int n = SQLGetPrivateProfileString(s.constData(), k.constData(), "", buf,
-                                           int(sizeof buf), file);
+  const int n =
+      SQLGetPrivateProfileString(s.constData(), k.constData(), "", buf, int(sizeof buf), file);
   if (n <= 0) return QString();
   return QString::fromUtf8(buf, qstrnlen(buf, sizeof buf));
 }
 
 bool validName(const QString& s) {
-  return !s.trimmed().isEmpty() && !s.contains(QLatin1Char('[')) &&
-         !s.contains(QLatin1Char(']')) && !s.contains(QLatin1Char('=')) &&
-         !s.contains(QLatin1Char('\n')) && !s.contains(QLatin1Char('\r'));
+  return !s.trimmed().isEmpty() && !s.contains(QLatin1Char('[')) && !s.contains(QLatin1Char(']')) &&
+         !s.contains(QLatin1Char('=')) && !s.contains(QLatin1Char('\n')) &&
+         !s.contains(QLatin1Char('\r'));
 }
 
 }  // namespace
@@ -100,8 +105,7 @@ bool writeUserDataSource(const QString& dsn, const QString& driver,
   if (!SQLWriteDSNToIni(d.constData(), drv.constData())) return false;
   for (const auto& [k, v] : attributes) {
     const QByteArray key = k.toUtf8(), val = v.toUtf8();
-    if (!SQLWritePrivateProfileString(d.constData(), key.constData(), val.constData(),
-                                      "odbc.ini"))
+    if (!SQLWritePrivateProfileString(d.constData(), key.constData(), val.constData(), "odbc.ini"))
       return false;
   }
   return true;

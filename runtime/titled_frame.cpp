@@ -45,16 +45,18 @@ class TitledFrame::Bar : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     if (e->button() != Qt::LeftButton) return;
     // Without a maximise box the bar has nothing to enlarge.
-    if (frame_->state_ == State::Minimized) frame_->restore();
-    else if (frame_->maxBox_) frame_->toggleMaximized();
+    if (frame_->state_ == State::Minimized)
+      frame_->restore();
+    else if (frame_->maxBox_)
+      frame_->toggleMaximized();
   }
 
  private:
   TitledFrame* frame_;
 };
 
-TitledFrame::TitledFrame(const QString& title, QWidget* content, bool minimizeBox,
-                         bool maximizeBox, QWidget* parent)
+TitledFrame::TitledFrame(const QString& title, QWidget* content, bool minimizeBox, bool maximizeBox,
+                         QWidget* parent)
     : QFrame(parent), title_(title), content_(content), bar_(new Bar(this)) {
   setFrameStyle(QFrame::Box | QFrame::Plain);
   auto* lay = new QVBoxLayout(this);
@@ -99,13 +101,15 @@ void TitledFrame::updateBoxes() {
   QStyle* st = style();
   if (minBox_) {
     minBox_->setIcon(st->standardIcon(state_ == State::Minimized ? QStyle::SP_TitleBarNormalButton
-                                                                  : QStyle::SP_TitleBarMinButton));
-    minBox_->setToolTip(state_ == State::Minimized ? QStringLiteral("还原") : QStringLiteral("最小化"));
+                                                                 : QStyle::SP_TitleBarMinButton));
+    minBox_->setToolTip(state_ == State::Minimized ? QStringLiteral("还原")
+                                                   : QStringLiteral("最小化"));
   }
   if (maxBox_) {
     maxBox_->setIcon(st->standardIcon(state_ == State::Maximized ? QStyle::SP_TitleBarNormalButton
-                                                                  : QStyle::SP_TitleBarMaxButton));
-    maxBox_->setToolTip(state_ == State::Maximized ? QStringLiteral("还原") : QStringLiteral("最大化"));
+                                                                 : QStyle::SP_TitleBarMaxButton));
+    maxBox_->setToolTip(state_ == State::Maximized ? QStringLiteral("还原")
+                                                   : QStringLiteral("最大化"));
   }
 }
 
@@ -141,7 +145,8 @@ void TitledFrame::minimize() {
   if (state_ == State::Maximized) restore();
   normalGeometry_ = geometry();
   content_->hide();
-  setGeometry(QRect(normalGeometry_.topLeft(), QSize(normalGeometry_.width(), titleBarHeight() + 2)));
+  setGeometry(
+      QRect(normalGeometry_.topLeft(), QSize(normalGeometry_.width(), titleBarHeight() + 2)));
   setState(State::Minimized);
 }
 
@@ -153,9 +158,7 @@ void TitledFrame::restore() {
   setState(State::Normal);
 }
 
-void TitledFrame::toggleMaximized() {
-  state_ == State::Maximized ? restore() : maximize();
-}
+void TitledFrame::toggleMaximized() { state_ == State::Maximized ? restore() : maximize(); }
 
 TitledFrame* titledFrameOf(QWidget* control) {
   return control ? qobject_cast<TitledFrame*>(control->parentWidget()) : nullptr;

@@ -56,14 +56,14 @@ QString dbmsName(const QSqlDatabase& db) {
   const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
   // Qt's ODBC driver names the handle "SQLHANDLE" in older releases and
   // hands it out as the void* it is in newer ones.
-  if (!h.isValid() || (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0))
+  if (!h.isValid() ||
+      (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0))
     return QString();
   SQLHANDLE hdbc = *static_cast<const SQLHANDLE*>(h.constData());
   if (!hdbc) return QString();
   SQLCHAR buf[256] = {0};
   SQLSMALLINT len = 0;
-  if (!SQL_SUCCEEDED(SQLGetInfo(hdbc, SQL_DBMS_NAME, buf, sizeof buf - 1, &len)))
-    return QString();
+  if (!SQL_SUCCEEDED(SQLGetInfo(hdbc, SQL_DBMS_NAME, buf, sizeof buf - 1, &len))) return QString();
   return QString::fromUtf8(reinterpret_cast<const char*>(buf));
 }
 
@@ -205,9 +205,10 @@ int Transaction::connect() {
       connected_ = true;
       inTransaction_ = false;
       const QString dbms = dbmsName(db);
-      sqlServer_ = dbms.contains(QLatin1String("SQL Server"), Qt::CaseInsensitive) ||
-                   (dbms.isEmpty() && (cs.contains(QLatin1String("SQL Server"), Qt::CaseInsensitive) ||
-                                       cs.contains(QLatin1String("FreeTDS"), Qt::CaseInsensitive)));
+      sqlServer_ =
+          dbms.contains(QLatin1String("SQL Server"), Qt::CaseInsensitive) ||
+          (dbms.isEmpty() && (cs.contains(QLatin1String("SQL Server"), Qt::CaseInsensitive) ||
+                              cs.contains(QLatin1String("FreeTDS"), Qt::CaseInsensitive)));
     } else {
       err = errorText(db.lastError());
       dbCode = nativeCode(db.lastError());
@@ -349,7 +350,8 @@ QList<QVariantList> Transaction::select(const QString& sql, const QVariantList& 
   return out;
 }
 
-std::optional<QVariantList> Transaction::selectInto(const QString& sql, const QVariantList& params) {
+std::optional<QVariantList> Transaction::selectInto(const QString& sql,
+                                                    const QVariantList& params) {
   if (!connected_) {
     setError(-1, 0, QStringLiteral("Transaction not connected"));
     return std::nullopt;

@@ -40,10 +40,10 @@ class Transaction {
 
   QString DBMS, DBParm, ServerName, Database, LogId, LogPass;
   bool AutoCommit = false;
-  long SQLCode = 0;     // 0 ok, 100 nothing found/affected, -1 error
-  long SQLDBCode = 0;   // the driver's native error code
-  long SQLNRows = 0;    // rows affected or returned by the last statement
-  QString SQLErrText;   // the driver's message of the last failure
+  long SQLCode = 0;    // 0 ok, 100 nothing found/affected, -1 error
+  long SQLDBCode = 0;  // the driver's native error code
+  long SQLNRows = 0;   // rows affected or returned by the last statement
+  QString SQLErrText;  // the driver's message of the last failure
 
   [[nodiscard]] int connect();   // 0 ok, -1 error (also: already connected)
   int disconnect();              // 0 ok, -1 when not connected

@@ -50,9 +50,7 @@ void Window::setBackground(const QColor& color) {
   setAutoFillBackground(true);
 }
 
-void Window::setIconName(const QString& pictureName) {
-  setWindowIcon(QIcon(picture(pictureName)));
-}
+void Window::setIconName(const QString& pictureName) { setWindowIcon(QIcon(picture(pictureName))); }
 
 void Window::centerOnScreen() {
   QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -92,7 +90,10 @@ int Window::openModal() {
   setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;
   int result = 0;
-  connect(this, &Window::closed, &loop, [&] { result = result_; loop.quit(); });
+  connect(this, &Window::closed, &loop, [&] {
+    result = result_;
+    loop.quit();
+  });
   connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
   openAndShow();
   if (self && !closing_ && isVisible()) loop.exec();

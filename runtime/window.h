@@ -16,7 +16,7 @@ struct WindowStyle {
   bool controlMenu = true;  // close box / system menu
   bool minimizeBox = false;
   bool maximizeBox = false;
-  bool resizable = false;   // false: fixed size from the layout
+  bool resizable = false;  // false: fixed size from the layout
 };
 
 // Base of every window. Subclasses build their layout in the constructor

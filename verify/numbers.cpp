@@ -85,8 +85,8 @@ int categoryTotal(const QString& pairText, const QString& letters) {
   return total;
 }
 
-Production produce(const QStringList& candidates, const QString& playType,
-                   const QString& letters, const QStringList& references) {
+Production produce(const QStringList& candidates, const QString& playType, const QString& letters,
+                   const QStringList& references) {
   Production p;
   const int size = playTypeSize(playType);
   if (size == 0) return p;
@@ -193,7 +193,8 @@ void fillCustom(rt::Grid& out, const rt::Grid& check, const std::array<QString, 
     for (const char* c : kHitColumns) out.setItem(row, c, check.item(r, c));
     out.setItem(row, "ls_c6", check.item(r, "ls_c6"));
     for (int k = 0; k < 5; ++k)
-      out.setItem(row, kCustomColumns[k], QString::number(conditionCount(check, r, conditions[size_t(k)])));
+      out.setItem(row, kCustomColumns[k],
+                  QString::number(conditionCount(check, r, conditions[size_t(k)])));
   }
 }
 

@@ -40,8 +40,8 @@ struct Production {
 // Keeps each candidate whose score (category total plus the whole-number
 // value of its score text, by the analysis's one whole-number rule) equals
 // one of the last 70 reference values.
-Production produce(const QStringList& candidates, const QString& playType,
-                   const QString& letters, const QStringList& references);
+Production produce(const QStringList& candidates, const QString& playType, const QString& letters,
+                   const QStringList& references);
 
 // "135" for the letters "ACE": digits of the pattern groups in order.
 QString groupDigits(const QString& letters);

@@ -17,13 +17,30 @@ const rt::FontSpec pt12{.pointSize = 12, .family = "Tahoma"};
 const rt::FontSpec pt9{.pointSize = 9, .family = "Tahoma"};
 
 ControlSpec condition(const char* name, int x) {
-  return {.name = name, .kind = Kind::SingleLineEdit, .text = "none", .x = x, .y = 12, .w = 251,
-          .h = 100, .font = pt10, .textColor = kBlue, .upperCase = true};
+  return {.name = name,
+          .kind = Kind::SingleLineEdit,
+          .text = "none",
+          .x = x,
+          .y = 12,
+          .w = 251,
+          .h = 100,
+          .font = pt10,
+          .textColor = kBlue,
+          .upperCase = true};
 }
 ControlSpec label(const char* name, const char* page, const char* text, int x, int w, int h,
                   bool visible, bool upper) {
-  return {.name = name, .kind = Kind::SingleLineEdit, .text = text, .x = x, .y = 48, .w = w,
-          .h = h, .parent = page, .font = pt9, .textColor = kRed, .visible = visible,
+  return {.name = name,
+          .kind = Kind::SingleLineEdit,
+          .text = text,
+          .x = x,
+          .y = 48,
+          .w = w,
+          .h = h,
+          .parent = page,
+          .font = pt9,
+          .textColor = kRed,
+          .visible = visible,
           .upperCase = upper};
 }
 
@@ -110,8 +127,10 @@ w_hm_yz::w_hm_yz(QWidget* parent) : rt::Window(parent) {
   dw_4 = controls_.get<rt::DataWindow>("dw_4");
   for (int k = 0; k < 5; ++k) {
     conditions[size_t(k)] = controls_.get<rt::SingleLineEdit>(QStringLiteral("sle_%1").arg(k + 1));
-    customLabels[size_t(k)] = controls_.get<rt::SingleLineEdit>(QStringLiteral("sle_%1").arg(k + 6));
-    periodLabels[size_t(k)] = controls_.get<rt::SingleLineEdit>(QStringLiteral("sle_%1").arg(k + 11));
+    customLabels[size_t(k)] =
+        controls_.get<rt::SingleLineEdit>(QStringLiteral("sle_%1").arg(k + 6));
+    periodLabels[size_t(k)] =
+        controls_.get<rt::SingleLineEdit>(QStringLiteral("sle_%1").arg(k + 11));
     connect(conditions[size_t(k)], &rt::SingleLineEdit::modified, this,
             [this, k] { condition_modified(k + 1); });
   }
@@ -179,7 +198,8 @@ void w_hm_yz::cb_2_clicked() {
   // A failed read is shown by the grid itself; its old rows must not be checked.
   if (dw_1->retrieve() == -1) return;
   // The draw grid keeps its rows oldest first; the check lists the newest first.
-  verify::fillCheck(dw_2->grid(), draws::readDraws(dw_1->grid(), draws::Order::Reversed), items, rec_.ls_xz.trimmed());
+  verify::fillCheck(dw_2->grid(), draws::readDraws(dw_1->grid(), draws::Order::Reversed), items,
+                    rec_.ls_xz.trimmed());
   dw_2->scrollToRow(dw_2->rowCount());
 }
 
@@ -193,8 +213,7 @@ void w_hm_yz::cb_3_clicked() {
     dw_1->setSqlSelect(q.sql);
     // A failed read is shown by the grid itself; its old rows must not be checked.
     if (dw_1->retrieve(q.args) != -1)
-      verify::fillCheck(dw_4->grid(), draws::readDraws(dw_1->grid()), items,
-                        rec_.ls_xz.trimmed());
+      verify::fillCheck(dw_4->grid(), draws::readDraws(dw_1->grid()), items, rec_.ls_xz.trimmed());
   }
   dw_4->scrollToRow(dw_4->rowCount());
   selectPage(3);

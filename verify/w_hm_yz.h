@@ -48,10 +48,10 @@ class w_hm_yz : public rt::Window {
 
   void open() override;
 
-  void cb_1_clicked();  // custom analysis
-  void cb_2_clicked();  // check over the latest draws
-  void cb_3_clicked();  // same-period check
-  void cb_4_clicked();  // number confirmation
+  void cb_1_clicked();             // custom analysis
+  void cb_2_clicked();             // check over the latest draws
+  void cb_3_clicked();             // same-period check
+  void cb_4_clicked();             // number confirmation
   void condition_modified(int k);  // sle_1 .. sle_5 (k = 1..5)
   void tab_1_selectionchanged(int oldIndex, int newIndex);
 

@@ -21,15 +21,36 @@ const QColor kGreen(0, 128, 0);
 rt::FontSpec tahoma(int pt) { return {.pointSize = pt, .family = "Tahoma"}; }
 
 ControlSpec button(const char* name, const char* text, int y, int h, bool enabled) {
-  return {.name = name, .kind = Kind::CommandButton, .text = text, .x = 1755, .y = y, .w = 841,
-          .h = h, .font = tahoma(12), .enabled = enabled, .handCursor = true, .flat = true};
+  return {.name = name,
+          .kind = Kind::CommandButton,
+          .text = text,
+          .x = 1755,
+          .y = y,
+          .w = 841,
+          .h = h,
+          .font = tahoma(12),
+          .enabled = enabled,
+          .handCursor = true,
+          .flat = true};
 }
 ControlSpec value(const char* name, int x, int w = 457) {
-  return {.name = name, .kind = Kind::StaticText, .x = x, .y = 72, .w = w, .h = 76,
-          .font = tahoma(12), .textColor = kBlue};
+  return {.name = name,
+          .kind = Kind::StaticText,
+          .x = x,
+          .y = 72,
+          .w = w,
+          .h = 76,
+          .font = tahoma(12),
+          .textColor = kBlue};
 }
 ControlSpec caption(const char* name, const char* text, int x, int w) {
-  return {.name = name, .kind = Kind::StaticText, .text = text, .x = x, .y = 72, .w = w, .h = 76,
+  return {.name = name,
+          .kind = Kind::StaticText,
+          .text = text,
+          .x = x,
+          .y = 72,
+          .w = w,
+          .h = 76,
           .font = tahoma(12)};
 }
 
@@ -133,9 +154,8 @@ void w_znch_2::initialise() {
 
 void w_znch_2::cb_1_clicked() {
   dw_2->grid().reset();
-  const verify::Production p =
-      verify::produce(dw_1->grid().column("ls_issue"), rec_.ls_xz.trimmed(),
-                      rec_.ls_xz2.trimmed(), rec_.ls_hm);
+  const verify::Production p = verify::produce(
+      dw_1->grid().column("ls_issue"), rec_.ls_xz.trimmed(), rec_.ls_xz2.trimmed(), rec_.ls_hm);
   if (p.ran) {
     mle_1->setText(p.text);
     dw_2->grid().setColumn("ls_issue", p.items);

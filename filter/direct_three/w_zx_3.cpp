@@ -121,7 +121,8 @@ const ControlSpec kLayout[] = {
 const filter::FilterSpec& w_zx_3::windowSpec() {
   static const filter::FilterSpec record = [] {
     filter::FilterSpec s;
-    s.title = QStringLiteral("旗鱼11选5 - 此软件非计划类型软件   正确使用该软件会让你把买彩变成稳赢投资");
+    s.title =
+        QStringLiteral("旗鱼11选5 - 此软件非计划类型软件   正确使用该软件会让你把买彩变成稳赢投资");
     // The client area inside the outer 5755 x 2932 units.
     s.widthUnits = 5745;
     s.heightUnits = 2896;
@@ -136,15 +137,15 @@ const filter::FilterSpec& w_zx_3::windowSpec() {
     s.backText = QStringLiteral("后三");
     s.frontStatLabel = QStringLiteral("前三统计");
     s.backStatLabel = QStringLiteral("后三统计");
-    s.conditionExport = filter::PlayDialogTexts{
-        .frontTitle = QStringLiteral("旗鱼时时彩前三选条件"),
-        .frontName = QStringLiteral("时时彩前三选条件"),
-        .backTitle = QStringLiteral("旗鱼时时彩后三条件"),
-        .backName = QStringLiteral("时时彩后三条件")};
-    s.verificationExport = filter::VerificationDialogTexts{
-        .title = QStringLiteral("旗鱼时时彩验证条件"),
-        .frontName = QStringLiteral("时时彩前三选验证条件"),
-        .backName = QStringLiteral("时时彩后三选验证条件")};
+    s.conditionExport =
+        filter::PlayDialogTexts{.frontTitle = QStringLiteral("旗鱼时时彩前三选条件"),
+                                .frontName = QStringLiteral("时时彩前三选条件"),
+                                .backTitle = QStringLiteral("旗鱼时时彩后三条件"),
+                                .backName = QStringLiteral("时时彩后三条件")};
+    s.verificationExport =
+        filter::VerificationDialogTexts{.title = QStringLiteral("旗鱼时时彩验证条件"),
+                                        .frontName = QStringLiteral("时时彩前三选验证条件"),
+                                        .backName = QStringLiteral("时时彩后三选验证条件")};
     s.moneyRowsAlways = true;
     s.poolAddButton = QStringLiteral("cb_11");
     s.poolClearButton = QStringLiteral("cb_26");

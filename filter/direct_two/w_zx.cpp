@@ -125,7 +125,8 @@ const ControlSpec kLayout[] = {
 const filter::FilterSpec& w_zx::windowSpec() {
   static const filter::FilterSpec record = [] {
     filter::FilterSpec s;
-    s.title = QStringLiteral("旗鱼11选5- 此软件非计划类型软件   正确使用该软件会让你把买彩变成稳赢投资");
+    s.title =
+        QStringLiteral("旗鱼11选5- 此软件非计划类型软件   正确使用该软件会让你把买彩变成稳赢投资");
     s.widthUnits = 5751;
     s.heightUnits = 2924;
     s.layout = kLayout;
@@ -138,15 +139,15 @@ const filter::FilterSpec& w_zx::windowSpec() {
     s.backText = QStringLiteral("后二");
     s.frontStatLabel = QStringLiteral("前二统计");
     s.backStatLabel = QStringLiteral("后二统计");
-    s.conditionExport = filter::PlayDialogTexts{
-        .frontTitle = QStringLiteral("旗鱼时时彩前二直选条件"),
-        .frontName = QStringLiteral("时时彩前二直选条件"),
-        .backTitle = QStringLiteral("旗鱼时时彩后二组选条件"),
-        .backName = QStringLiteral("时时彩后二组选条件")};
-    s.verificationExport = filter::VerificationDialogTexts{
-        .title = QStringLiteral("旗鱼多时时彩验证条件"),
-        .frontName = QStringLiteral("时时彩前二直选验证条件"),
-        .backName = QStringLiteral("时时彩后二组选验证条件")};
+    s.conditionExport =
+        filter::PlayDialogTexts{.frontTitle = QStringLiteral("旗鱼时时彩前二直选条件"),
+                                .frontName = QStringLiteral("时时彩前二直选条件"),
+                                .backTitle = QStringLiteral("旗鱼时时彩后二组选条件"),
+                                .backName = QStringLiteral("时时彩后二组选条件")};
+    s.verificationExport =
+        filter::VerificationDialogTexts{.title = QStringLiteral("旗鱼多时时彩验证条件"),
+                                        .frontName = QStringLiteral("时时彩前二直选验证条件"),
+                                        .backName = QStringLiteral("时时彩后二组选验证条件")};
     s.copyFocus = filter::CopyFocus::NumberList;
     s.poolAddButton = QStringLiteral("cb_27");
     s.poolClearButton = QStringLiteral("cb_26");

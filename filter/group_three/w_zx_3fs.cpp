@@ -120,7 +120,8 @@ const QString kPrizeSection = QStringLiteral("yuche");
 const filter::FilterSpec& w_zx_3fs::windowSpec() {
   static const filter::FilterSpec record = [] {
     filter::FilterSpec s;
-    s.title = QStringLiteral("旗鱼11选5 - 此软件非计划类型软件   正确使用该软件会让你把买彩变成稳赢投资");
+    s.title =
+        QStringLiteral("旗鱼11选5 - 此软件非计划类型软件   正确使用该软件会让你把买彩变成稳赢投资");
     s.widthUnits = 5746;
     s.heightUnits = 2936;
     s.layout = kLayout;
@@ -133,15 +134,15 @@ const filter::FilterSpec& w_zx_3fs::windowSpec() {
     s.backText = QStringLiteral("后三");
     s.frontStatLabel = QStringLiteral("前二统计");
     s.backStatLabel = QStringLiteral("后二统计");
-    s.conditionExport = filter::PlayDialogTexts{
-        .frontTitle = QStringLiteral("旗鱼时时彩组选前三选条件"),
-        .frontName = QStringLiteral("时时彩组选前三直选条件"),
-        .backTitle = QStringLiteral("旗鱼时时彩组选后三组选条件"),
-        .backName = QStringLiteral("时时彩组选后三组选条件")};
-    s.verificationExport = filter::VerificationDialogTexts{
-        .title = QStringLiteral("旗鱼多时时彩验证条件"),
-        .frontName = QStringLiteral("时时彩组选前三直选验证条件"),
-        .backName = QStringLiteral("时时彩组选后三组选验证条件")};
+    s.conditionExport =
+        filter::PlayDialogTexts{.frontTitle = QStringLiteral("旗鱼时时彩组选前三选条件"),
+                                .frontName = QStringLiteral("时时彩组选前三直选条件"),
+                                .backTitle = QStringLiteral("旗鱼时时彩组选后三组选条件"),
+                                .backName = QStringLiteral("时时彩组选后三组选条件")};
+    s.verificationExport =
+        filter::VerificationDialogTexts{.title = QStringLiteral("旗鱼多时时彩验证条件"),
+                                        .frontName = QStringLiteral("时时彩组选前三直选验证条件"),
+                                        .backName = QStringLiteral("时时彩组选后三组选验证条件")};
     s.typedEquals = false;
     s.secondRunLayout = filter::ResultLayout::IndentedLines;
     s.betCount = filter::FilterSpec::BetCount::ListRows;

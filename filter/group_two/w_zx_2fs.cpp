@@ -114,7 +114,8 @@ const ControlSpec kLayout[] = {
 const filter::FilterSpec& w_zx_2fs::windowSpec() {
   static const filter::FilterSpec record = [] {
     filter::FilterSpec s;
-    s.title = QStringLiteral("旗鱼11选5 - 此软件非计划类型软件   正确使用该软件会让你把买彩变成稳赢投资");
+    s.title =
+        QStringLiteral("旗鱼11选5 - 此软件非计划类型软件   正确使用该软件会让你把买彩变成稳赢投资");
     s.widthUnits = 5746;
     s.heightUnits = 2960;
     s.layout = kLayout;
@@ -127,15 +128,15 @@ const filter::FilterSpec& w_zx_2fs::windowSpec() {
     s.backText = QStringLiteral("后二");
     s.frontStatLabel = QStringLiteral("前二统计");
     s.backStatLabel = QStringLiteral("后二统计");
-    s.conditionExport = filter::PlayDialogTexts{
-        .frontTitle = QStringLiteral("旗鱼时时彩组选前二选条件"),
-        .frontName = QStringLiteral("时时彩组选前二选条件"),
-        .backTitle = QStringLiteral("旗鱼时时彩组选后二组选条件"),
-        .backName = QStringLiteral("时时彩组选后二组选条件")};
-    s.verificationExport = filter::VerificationDialogTexts{
-        .title = QStringLiteral("旗鱼时时彩验证条件"),
-        .frontName = QStringLiteral("时时彩组选前二验证条件"),
-        .backName = QStringLiteral("时时彩组选后二验证条件")};
+    s.conditionExport =
+        filter::PlayDialogTexts{.frontTitle = QStringLiteral("旗鱼时时彩组选前二选条件"),
+                                .frontName = QStringLiteral("时时彩组选前二选条件"),
+                                .backTitle = QStringLiteral("旗鱼时时彩组选后二组选条件"),
+                                .backName = QStringLiteral("时时彩组选后二组选条件")};
+    s.verificationExport =
+        filter::VerificationDialogTexts{.title = QStringLiteral("旗鱼时时彩验证条件"),
+                                        .frontName = QStringLiteral("时时彩组选前二验证条件"),
+                                        .backName = QStringLiteral("时时彩组选后二验证条件")};
     s.runButton = QStringLiteral("cb_25");
     s.typedEquals = false;
     return s;
@@ -143,8 +144,7 @@ const filter::FilterSpec& w_zx_2fs::windowSpec() {
   return record;
 }
 
-w_zx_2fs::w_zx_2fs(QWidget* parent)
-    : filter::FilterWindow(windowSpec(), parent), cb_25(cb_23) {
+w_zx_2fs::w_zx_2fs(QWidget* parent) : filter::FilterWindow(windowSpec(), parent), cb_25(cb_23) {
   connect(cb_25, &rt::CommandButton::clicked, this, &w_zx_2fs::cb_25_clicked);
 }
 

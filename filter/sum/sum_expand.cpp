@@ -37,8 +37,10 @@ QStringList expandSums(const QStringList& sums, const QString& sumType) {
   if (t.size() < 2) return {};
   static const Table pairs = makeTable(2), triples = makeTable(3);
   const Table* table = nullptr;
-  if (t[1] == u'二') table = &pairs;
-  else if (t[1] == u'三') table = &triples;
+  if (t[1] == u'二')
+    table = &pairs;
+  else if (t[1] == u'三')
+    table = &triples;
   if (!table) return {};
   QStringList items;
   for (const QString& s : sums) {

@@ -13,12 +13,11 @@
 
 namespace filter::sum {
 
-// The rules of a sum type (0 none, 1 "前二和值" .. 4 "后三和值"): gf_k3hz, "=" against the digit field read as
-// one whole number; an entry is classified as it stands (trimmed) under any
-// position, a draw by its sum text under "和值" (the numbers the sum type
-// names added up, "00" for no sum type, the empty text when a named number
-// has no value) and by the empty text, which is in no category, under any
-// other position.
+// The rules of a sum type (0 none, 1 "前二和值" .. 4 "后三和值"): gf_k3hz, "=" against the digit
+// field read as one whole number; an entry is classified as it stands (trimmed) under any position,
+// a draw by its sum text under "和值" (the numbers the sum type names added up, "00" for no sum
+// type, the empty text when a named number has no value) and by the empty text, which is in no
+// category, under any other position.
 const PlayRules& sumRules(int sumType);
 
 // Where the hand-off of a sum type goes: the direct-two window (two

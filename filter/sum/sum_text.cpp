@@ -37,7 +37,8 @@ QString sumText(int sum) {
   // The texts of real draws are few: built once, then shared.
   static const std::array<QString, 100> texts = [] {
     std::array<QString, 100> t;
-    for (int v = 0; v < 100; ++v) t[size_t(v)] = QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    for (int v = 0; v < 100; ++v)
+      t[size_t(v)] = QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
     return t;
   }();
   if (sum >= 0 && sum < 100) return texts[size_t(sum)];

@@ -129,7 +129,8 @@ filter::SaveDialog conditionExport(const QString& issue) {
 const filter::FilterSpec& w_zx_hz27::windowSpec() {
   static const filter::FilterSpec record = [] {
     filter::FilterSpec s;
-    s.title = QStringLiteral("旗鱼11选5 - 此软件非计划类型软件   正确使用该软件会让你把买彩变成稳赢投资");
+    s.title =
+        QStringLiteral("旗鱼11选5 - 此软件非计划类型软件   正确使用该软件会让你把买彩变成稳赢投资");
     s.widthUnits = 5746;
     s.heightUnits = 2960;
     s.layout = kLayout;
@@ -178,7 +179,8 @@ void w_zx_hz27::ddlb_7_selectionchanged(int) {
     cb_2_clicked();
   } else {
     cb_4->setEnabled(false);
-    rt::messageBox(QStringLiteral("提示！"), QStringLiteral("请您选择好数据模式后在进行此项操作！"));
+    rt::messageBox(QStringLiteral("提示！"),
+                   QStringLiteral("请您选择好数据模式后在进行此项操作！"));
   }
 }
 

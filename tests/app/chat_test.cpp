@@ -26,23 +26,30 @@ class ChatTest : public AppTest {
              "DROP TABLE IF EXISTS dbo.tab_qyssc_hy",
              "DROP TABLE IF EXISTS dbo.tab_qyssc_admin",
              "DROP TABLE IF EXISTS dbo.tab_qyssc",
-             "CREATE TABLE dbo.tab_qyssc_hy (ls_id VARCHAR(50), ls_hy VARCHAR(500), ls_data INTEGER)",
+             "CREATE TABLE dbo.tab_qyssc_hy (ls_id VARCHAR(50), ls_hy VARCHAR(500), ls_data "
+             "INTEGER)",
              "CREATE TABLE dbo.tab_qyssc_admin (ls_id INTEGER, ls_txt VARCHAR(500))",
              "CREATE TABLE dbo.tab_qyssc (ls_id VARCHAR(50), ls_name VARCHAR(50))",
          })
       ASSERT_NE(server.execute(sql), -1) << sql << server.SQLErrText.toStdString();
     for (int i = 1; i <= 60; ++i)
-      ASSERT_NE(server.execute("INSERT INTO dbo.tab_qyssc_hy (ls_id, ls_hy, ls_data) VALUES (?, ?, ?)",
-                               {QString("u%1").arg(i), QString("对【大家】说: |-->line %1").arg(i), i}), -1);
-    ASSERT_NE(server.execute("INSERT INTO dbo.tab_qyssc_hy (ls_id, ls_hy, ls_data) VALUES (?, ?, ?)",
-                             {" abc ", "对【abc】说: |-->hi", 0}), -1);
-    ASSERT_NE(server.execute("INSERT INTO dbo.tab_qyssc_admin (ls_id, ls_txt) VALUES (1, ?)", {"今晚维护"}), -1);
+      ASSERT_NE(
+          server.execute("INSERT INTO dbo.tab_qyssc_hy (ls_id, ls_hy, ls_data) VALUES (?, ?, ?)",
+                         {QString("u%1").arg(i), QString("对【大家】说: |-->line %1").arg(i), i}),
+          -1);
+    ASSERT_NE(
+        server.execute("INSERT INTO dbo.tab_qyssc_hy (ls_id, ls_hy, ls_data) VALUES (?, ?, ?)",
+                       {" abc ", "对【abc】说: |-->hi", 0}),
+        -1);
+    ASSERT_NE(server.execute("INSERT INTO dbo.tab_qyssc_admin (ls_id, ls_txt) VALUES (1, ?)",
+                             {"今晚维护"}),
+              -1);
     ASSERT_EQ(server.commit(), 0);
 
     ASSERT_EQ(rt::setProfileString("system.ini", "chat", "connect", cs_), 1);
     ASSERT_EQ(rt::setProfileString("system.ini", "chat", "name", "tester"), 1);
-    ASSERT_TRUE(rt::writeUserDataSource("Wqy11x5", "SQLite3",
-                                        {{"Database", path("data/Wqy11x5.db")}}));
+    ASSERT_TRUE(
+        rt::writeUserDataSource("Wqy11x5", "SQLite3", {{"Database", path("data/Wqy11x5.db")}}));
     marlinapp::setGame("1");
     w = rt::openWindow<w_main>();
     ASSERT_NE(w, nullptr);
@@ -84,8 +91,9 @@ TEST_F(ChatTest, OpenLoadsTheNewestFiftyLinesAndTheSystemMessage) {
 TEST_F(ChatTest, LoadingLeavesNoTransactionOpenAndLongLinesWhole) {
   auto lockBoth = [this] {
     const bool ok = server.execute("SET LOCAL lock_timeout = '2s'") != -1 &&
-                    server.execute("LOCK TABLE dbo.tab_qyssc_hy, dbo.tab_qyssc_admin IN ACCESS "
-                                   "EXCLUSIVE MODE") != -1;
+                    server.execute(
+                        "LOCK TABLE dbo.tab_qyssc_hy, dbo.tab_qyssc_admin IN ACCESS "
+                        "EXCLUSIVE MODE") != -1;
     const QString err = server.SQLErrText;
     EXPECT_EQ(server.rollback(), 0);
     return ok ? QString() : err;
@@ -183,7 +191,8 @@ TEST_F(ChatTest, APasswordWithSemicolonQuoteAndBracesLogsIn) {
   ASSERT_EQ(server.commit(), 0);
   QString cs = cs_;
   cs.remove(QRegularExpression(";Pwd=[^;]*", QRegularExpression::CaseInsensitiveOption));
-  cs.replace(QRegularExpression("Uid=[^;]*", QRegularExpression::CaseInsensitiveOption), "Uid=chat_pw");
+  cs.replace(QRegularExpression("Uid=[^;]*", QRegularExpression::CaseInsensitiveOption),
+             "Uid=chat_pw");
   ASSERT_EQ(rt::setProfileString("system.ini", "chat", "connect", cs), 1);
   qputenv("MARLINAPP_CHAT_PASSWORD", pw.toUtf8());
   rt::Transaction t;

@@ -1,7 +1,6 @@
 #include <QFile>
 #include <QSqlQuery>
 
-
 #include "app/startup.h"
 #include "filter/direct_three/w_zx_3.h"
 #include "filter/direct_two/w_zx.h"
@@ -127,7 +126,7 @@ TEST_P(StartupRefusalTest, EndsWithItsBoxAndLeavesTheFirstStartFlag) {
   EXPECT_EQ(dialogs->boxes[0].title, r.title);
   EXPECT_EQ(dialogs->boxes[0].text, r.text);
   EXPECT_EQ(dialogs->boxes[0].buttons, rt::Buttons::Ok);
-  EXPECT_EQ(ini("start", "first6"), "1");   // the choice was made before
+  EXPECT_EQ(ini("start", "first6"), "1");  // the choice was made before
   EXPECT_EQ(ini("start", "first"), "<missing>");
   EXPECT_EQ(rt::windowVar<w_main>(), nullptr);
 }

@@ -19,8 +19,8 @@ class MainWindowTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    ASSERT_TRUE(rt::writeUserDataSource("Wqy11x5", "SQLite3",
-                                        {{"Database", path("data/Wqy11x5.db")}}));
+    ASSERT_TRUE(
+        rt::writeUserDataSource("Wqy11x5", "SQLite3", {{"Database", path("data/Wqy11x5.db")}}));
     marlinapp::setGame("1");
   }
 };
@@ -45,8 +45,10 @@ TEST_F(MainWindowTest, OpensTitledWithDateMenuAndConnection) {
 }
 
 TEST_F(MainWindowTest, UnreachableChatLeavesThePanelEmptyWithoutABox) {
-  ASSERT_EQ(rt::setProfileString("system.ini", "chat", "connect",
-                                 "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=1;Database=x;Uid=x"), 1);
+  ASSERT_EQ(
+      rt::setProfileString("system.ini", "chat", "connect",
+                           "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=1;Database=x;Uid=x"),
+      1);
   w_main* w = rt::openWindow<w_main>();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(dialogs->boxes.isEmpty());
@@ -77,7 +79,7 @@ TEST_F(MainWindowTest, ReRunKeepsTheConnectionAndTheMenuOnce) {
   auto rows = sqlca.select("SELECT ls_issue FROM ls_datasj");
   ASSERT_EQ(rows.size(), 1);
   EXPECT_EQ(rows[0][0].toString(), "20140506001");
-  const QStringList expected = {"直选二", "组选二", "直选三", "组选三",
+  const QStringList expected = {"直选二",         "组选二",   "直选三",  "组选三",
                                 "追守号快速分析", "旗鱼和值", "对位杀号"};
   ASSERT_EQ(w->plb_1->totalItems(), expected.size());
   for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(w->plb_1->text(i + 1), expected[i]);

@@ -17,14 +17,14 @@ std::optional<SaveDialog> directTwoConditionExport(bool front, bool back, const 
   return conditionExportDialog(*w_zx::windowSpec().conditionExport, front, back, issue);
 }
 
-Condition cond(const char* pattern, const char* letters, const char* comparison,
-               const char* digits, const char* position = "前二") {
+Condition cond(const char* pattern, const char* letters, const char* comparison, const char* digits,
+               const char* position = "前二") {
   auto cell = [](const char* s) -> rt::Cell {
     if (!s) return std::nullopt;
     return QString::fromUtf8(s);
   };
-  return {cell(pattern), cell(letters), cell(comparison), cell(digits), cell(position),
-          std::nullopt};
+  return {cell(pattern), cell(letters),  cell(comparison),
+          cell(digits),  cell(position), std::nullopt};
 }
 
 // One key with a known flag string per group:
@@ -51,13 +51,11 @@ TEST(ConditionTest, CountsNamedCategoriesOverNamedGroups) {
     const char* letters;
     int count;
   } cases[] = {
-      {"1****", "A**", 1},   {"12***", "A**", 2},    {"12345", "A**", 3},
-      {"31***", "A**", 1},   {"11***", "A**", 1},    {"13***", "ABC", 2},
-      {"12***", "JKL", 4},   {"12***", "LMN", 2},    {"12345", "LMN", 5},
-      {"*****", "A**", 0},   {"12345", " ABC", 6},   {"1****", "aBC", 1},
-      {"1****", "xxA", 1},   {"1****", "xxxA", 0},   {"12***", "AA*", 2},
-      {"5****", "N**", 1},   {"1****", "***", 0},    {nullptr, "A**", 0},
-      {"1****", nullptr, 0},
+      {"1****", "A**", 1}, {"12***", "A**", 2},  {"12345", "A**", 3},   {"31***", "A**", 1},
+      {"11***", "A**", 1}, {"13***", "ABC", 2},  {"12***", "JKL", 4},   {"12***", "LMN", 2},
+      {"12345", "LMN", 5}, {"*****", "A**", 0},  {"12345", " ABC", 6},  {"1****", "aBC", 1},
+      {"1****", "xxA", 1}, {"1****", "xxxA", 0}, {"12***", "AA*", 2},   {"5****", "N**", 1},
+      {"1****", "***", 0}, {nullptr, "A**", 0},  {"1****", nullptr, 0},
   };
   for (const Case& c : cases) {
     const PreparedCondition p(cond(c.pattern, c.letters, ">", "0"), EqualsRule::AnyDigit);
@@ -75,23 +73,45 @@ TEST(ConditionTest, EveryComparisonAndBothEqualsRules) {
     EqualsRule rule;
     bool holds;
   } cases[] = {
-      {2, ">", "1", any, true},     {2, ">", "2", any, false},    {2, "<", "3", any, true},
-      {2, "<", "2", any, false},    {2, ">=", "2", any, true},    {2, ">=", "3", any, false},
-      {2, "<=", "2", any, true},    {2, "<=", "1", any, false},   {2, "<>", "2", any, false},
-      {2, "<>", "1", any, true},    {2, "=", "2", any, true},     {2, "=", "3", any, false},
+      {2, ">", "1", any, true},
+      {2, ">", "2", any, false},
+      {2, "<", "3", any, true},
+      {2, "<", "2", any, false},
+      {2, ">=", "2", any, true},
+      {2, ">=", "3", any, false},
+      {2, "<=", "2", any, true},
+      {2, "<=", "1", any, false},
+      {2, "<>", "2", any, false},
+      {2, "<>", "1", any, true},
+      {2, "=", "2", any, true},
+      {2, "=", "3", any, false},
       // "=" with typed digits: any one of them
-      {0, "=", "024", any, true},   {2, "=", "024", any, true},   {4, "=", "024", any, true},
-      {1, "=", "024", any, false},  {3, "=", "024", any, false},  {1, "=", "12", any, true},
-      {12, "=", "12", any, false},  {2, "=", "22", any, true},    {0, "=", "1a", any, true},
-      {0, "=", "", any, false},     {0, "=", nullptr, any, false},
+      {0, "=", "024", any, true},
+      {2, "=", "024", any, true},
+      {4, "=", "024", any, true},
+      {1, "=", "024", any, false},
+      {3, "=", "024", any, false},
+      {1, "=", "12", any, true},
+      {12, "=", "12", any, false},
+      {2, "=", "22", any, true},
+      {0, "=", "1a", any, true},
+      {0, "=", "", any, false},
+      {0, "=", nullptr, any, false},
       // the field read as one number
-      {12, "=", "12", whole, true}, {1, "=", "12", whole, false}, {2, "=", "2", whole, true},
+      {12, "=", "12", whole, true},
+      {1, "=", "12", whole, false},
+      {2, "=", "2", whole, true},
       // other comparisons read the whole field; a non-number reads as 0
-      {13, ">", "12", any, true},   {0, "<>", "x", any, false},   {1, ">", "", any, true},
+      {13, ">", "12", any, true},
+      {0, "<>", "x", any, false},
+      {1, ">", "", any, true},
       {5, ">", nullptr, any, false},
       // the comparison is trimmed; anything else never holds
-      {2, " >= ", "2", any, true},  {2, "==", "2", any, false},   {2, "", "2", any, false},
-      {2, nullptr, "2", any, false}, {2, "=>", "1", any, false},
+      {2, " >= ", "2", any, true},
+      {2, "==", "2", any, false},
+      {2, "", "2", any, false},
+      {2, nullptr, "2", any, false},
+      {2, "=>", "1", any, false},
   };
   for (const Case& c : cases) {
     const PreparedCondition p(cond("1****", "A**", c.comparison, c.digits), c.rule);
@@ -141,12 +161,17 @@ TEST(ConditionEditor, ComposesRowsAndRefusesInOrder) {
   } cases[] = {
       {"letter", input(g24, "C", "", ">=", "2", "9"), cond("24***", "C**", ">=", "2"), ""},
       {"group wins", input(all, "B", "DEF", "<", "3", ""), cond("12345", "DEF", "<", "3"), ""},
-      {"typed digits", input(g1, "A", "", "=", "4", "  135 "), cond("1****", "A**", "=", "135"), ""},
-      {"no pattern", input(none, "A", "", ">", "1", ""), std::nullopt, "请先选择好形态后在进行此项操作！"},
-      {"no letter first", input(g1, "", "", "", "", ""), std::nullopt, "请您从A-N中选择一个看好的条件！"},
+      {"typed digits", input(g1, "A", "", "=", "4", "  135 "), cond("1****", "A**", "=", "135"),
+       ""},
+      {"no pattern", input(none, "A", "", ">", "1", ""), std::nullopt,
+       "请先选择好形态后在进行此项操作！"},
+      {"no letter first", input(g1, "", "", "", "", ""), std::nullopt,
+       "请您从A-N中选择一个看好的条件！"},
       {"no comparison", input(g1, "A", "", "", "1", ""), std::nullopt, "请您选择><=的条件"},
-      {"no digit", input(g1, "A", "", ">", "", "5"), std::nullopt, "请您从［0-9］里选择您看好的数字！"},
-      {"blank typed", input(g1, "A", "", "=", "3", "   "), std::nullopt, "请您从［0-9］里选择您看好的数字！"},
+      {"no digit", input(g1, "A", "", ">", "", "5"), std::nullopt,
+       "请您从［0-9］里选择您看好的数字！"},
+      {"blank typed", input(g1, "A", "", "=", "3", "   "), std::nullopt,
+       "请您从［0-9］里选择您看好的数字！"},
   };
   for (const Case& c : cases) {
     const EditorOutcome out = composeCondition(c.in);
@@ -164,7 +189,8 @@ TEST(ConditionEditor, ComposesRowsAndRefusesInOrder) {
 }
 
 TEST(ConditionFile, RoundTripAndEncodings) {
-  const QList<Condition> rows = {cond("1****", "A**", "=", "135"), cond("24***", "JKL", ">=", "2", "后二")};
+  const QList<Condition> rows = {cond("1****", "A**", "=", "135"),
+                                 cond("24***", "JKL", ">=", "2", "后二")};
   const QString text = conditionFileText(rows);
   EXPECT_EQ(text, QStringLiteral("1****\tA**\t=\t135\t前二\t\r\n24***\tJKL\t>=\t2\t后二\t\r\n"));
 

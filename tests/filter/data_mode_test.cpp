@@ -45,12 +45,18 @@ TEST(DataMode, KeptRows) {
     bool tooFew;
   };
   const Case cases[] = {
-      {"数据A", 15000, 14900, 101, false}, {"数据A", 101, 1, 101, false},
-      {"数据A", 5, 1, 5, false},           {"数据A", 0, 1, 0, false},
-      {"数据B", 200, 1, 0, true},          {"数据B", 201, 101, 101, false},
-      {"数据D", 0, 1, 0, true},            {"数据E", 50, 1, 0, true},
-      {"数据E", 51, 6, 46, false},         {"数据F", 0, 1, 0, false},
-      {"数据G", 3, 1, 3, false},           {"数据H", 500, 1, 500, false},
+      {"数据A", 15000, 14900, 101, false},
+      {"数据A", 101, 1, 101, false},
+      {"数据A", 5, 1, 5, false},
+      {"数据A", 0, 1, 0, false},
+      {"数据B", 200, 1, 0, true},
+      {"数据B", 201, 101, 101, false},
+      {"数据D", 0, 1, 0, true},
+      {"数据E", 50, 1, 0, true},
+      {"数据E", 51, 6, 46, false},
+      {"数据F", 0, 1, 0, false},
+      {"数据G", 3, 1, 3, false},
+      {"数据H", 500, 1, 500, false},
   };
   for (const Case& c : cases) {
     const auto r = filter::keptRows(*filter::dataModeOf(c.mode), c.m);

@@ -37,17 +37,18 @@ TEST(DrillDownCounts, CategoryAndLetterGroupColumns) {
   drilldown::valueCounts(merge, counts);
 
   ASSERT_EQ(counts.rowCount(), 13);
-  for (int v = 0; v <= 12; ++v) EXPECT_EQ(counts.text(v + 1, "ls_issue"), QStringLiteral("%1出现次数").arg(v));
+  for (int v = 0; v <= 12; ++v)
+    EXPECT_EQ(counts.text(v + 1, "ls_issue"), QStringLiteral("%1出现次数").arg(v));
   struct Case {
     const char* col;
     int value;
     QString count;  // "" = empty cell
   } cases[] = {
       {"ls_a1", 0, ""},  {"ls_a1", 1, "1"}, {"ls_a1", 5, "1"},  // blank row skipped, no "0"
-      {"ls_a2", 0, "2"}, {"ls_a2", 5, "1"},
-      {"ls_b8", 1, "1"}, {"ls_b8", 0, "1"},                     // 15 is shown in no row
-      {"ls_b9", 2, "2"}, {"ls_b9", 1, "1"},
-      {"ls_c2", 3, "1"}, {"ls_c3", 3, "1"},                     // L counts in both groups
+      {"ls_a2", 0, "2"}, {"ls_a2", 5, "1"}, {"ls_b8", 1, "1"},
+      {"ls_b8", 0, "1"},  // 15 is shown in no row
+      {"ls_b9", 2, "2"}, {"ls_b9", 1, "1"}, {"ls_c2", 3, "1"},
+      {"ls_c3", 3, "1"},  // L counts in both groups
       {"ls_c2", 0, "2"}, {"ls_c3", 0, "2"},
   };
   for (const Case& c : cases)
@@ -90,10 +91,18 @@ TEST(DrillDownCounts, LetterGroupTakesTheEmptyTextAsZeroAndDropsAPartWithoutValu
 TEST(DrillDownNextRow, MatchesListTheRowBelow) {
   rt::Grid g(dw_tj().columns);
   //                  A..D  E..N
-  addRow(g, "1", digits("1200" "0000000000"));
-  addRow(g, "2", digits("1200" "5555555555"));  // same A..D, other E..N
-  addRow(g, "3", digits("0000" "0000000000"));
-  addRow(g, "4", digits("1200" "0000000000"));  // the last row is no candidate
+  addRow(g, "1",
+         digits("1200"
+                "0000000000"));
+  addRow(g, "2",
+         digits("1200"
+                "5555555555"));  // same A..D, other E..N
+  addRow(g, "3",
+         digits("0000"
+                "0000000000"));
+  addRow(g, "4",
+         digits("1200"
+                "0000000000"));  // the last row is no candidate
   const auto& k4 = drilldown::mergeKeyColumns();
   const auto& k14 = drilldown::detailKeyColumns();
   EXPECT_EQ(drilldown::patternKey(g, 1, k4), QStringLiteral("1200"));
@@ -133,7 +142,8 @@ TEST(DrillDownNextRow, CopiesTheTwentyTwoColumns) {
   ASSERT_EQ(drilldown::copiedColumns().size(), 22);
   for (const QString& col : drilldown::copiedColumns())
     EXPECT_EQ(dst.item(2, col), src.item(1, col)) << col;
-  for (const char* col : {"ls_b6", "ls_c5", "ls_c6"}) EXPECT_FALSE(dst.item(1, col).has_value()) << col;
+  for (const char* col : {"ls_b6", "ls_c5", "ls_c6"})
+    EXPECT_FALSE(dst.item(1, col).has_value()) << col;
 }
 
 }  // namespace

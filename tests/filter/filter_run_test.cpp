@@ -12,9 +12,9 @@ using namespace filter;
 
 namespace {
 
-Condition cond(const char* pattern, const char* letters, const char* comparison,
-               const char* digits, const char* position = "前二") {
-  return {QString::fromUtf8(pattern), QString::fromUtf8(letters), QString::fromUtf8(comparison),
+Condition cond(const char* pattern, const char* letters, const char* comparison, const char* digits,
+               const char* position = "前二") {
+  return {QString::fromUtf8(pattern), QString::fromUtf8(letters),  QString::fromUtf8(comparison),
           QString::fromUtf8(digits),  QString::fromUtf8(position), std::nullopt};
 }
 
@@ -58,9 +58,15 @@ TEST(FilterRun, FullSetSurvivorsTextAndCount) {
   } cases[] = {
       {"one flag", {cond("1****", "A**", "=", "1")}, kCategoryA},
       {"typed digits: any one", {cond("1****", "A**", "=", "13")}, kCategoryA},
-      {"two conditions", {cond("1****", "A**", ">=", "1"), cond("1****", "B**", "<", "1")}, kCategoryANotB},
-      {"letter group over all groups", {cond("12345", "LMN", ">=", "0")}, resultText(directTwoItems(), ResultLayout::Blanks)},
-      {"position without a case classifies the item", {cond("1****", "A**", "=", "1", "个位")}, kCategoryA},
+      {"two conditions",
+       {cond("1****", "A**", ">=", "1"), cond("1****", "B**", "<", "1")},
+       kCategoryANotB},
+      {"letter group over all groups",
+       {cond("12345", "LMN", ">=", "0")},
+       resultText(directTwoItems(), ResultLayout::Blanks)},
+      {"position without a case classifies the item",
+       {cond("1****", "A**", "=", "1", "个位")},
+       kCategoryA},
   };
   for (const Case& c : cases) {
     const FilterRun run = runFilter(directTwoItems(), c.conditions, rules, ResultLayout::Blanks);
@@ -101,8 +107,8 @@ TEST(FilterRun, GuardsAndZeroResult) {
 
 TEST(FilterRun, ItemsTrimmedDuplicatesKeptLinesLayout) {
   const QStringList base = {" 01,02 ", "03,05", "03,05", "10,11\t"};
-  const FilterRun run = runFilter(base, {cond("12345", "LMN", ">=", "0")}, directTwoRules(),
-                                  ResultLayout::Lines);
+  const FilterRun run =
+      runFilter(base, {cond("12345", "LMN", ">=", "0")}, directTwoRules(), ResultLayout::Lines);
   ASSERT_TRUE(run.kept);
   EXPECT_EQ(*run.kept, (QStringList{"01,02", "03,05", "03,05", "10,11"}));
   EXPECT_EQ(run.text, "01,02\r\n03,05\r\n03,05\r\n10,11\r\n");
@@ -133,11 +139,7 @@ TEST(FilterPool, OccurrenceCountsSelectedByDigits) {
     const char* field;
     QStringList items;
   } cases[] = {
-      {"2", {"01,02"}},
-      {" 1 ", {"02,01"}},
-      {"12", {"01,02", "02,01"}},
-      {"3", {}},
-      {"   ", {}},
+      {"2", {"01,02"}}, {" 1 ", {"02,01"}}, {"12", {"01,02", "02,01"}}, {"3", {}}, {"   ", {}},
   };
   for (const Case& c : cases) {
     const auto r = poolFilter(all, pool, c.field);

@@ -28,11 +28,12 @@ TEST(GridObjects, VerificationRowColours) {
     int row, col;
     QColor colour;
   } cases[] = {
-      {1, 1, white}, {2, 1, pink},  {2, 6, pink},  {3, 6, white},  // issue and results alternate
-      {1, 7, yellow}, {2, 7, white}, {3, 7, white},                // the hit column does not
-      {1, 8, red},   {2, 8, white}, {3, 8, white},                 // a gap above 5
+      {1, 1, white},  {2, 1, pink},  {2, 6, pink},  {3, 6, white},  // issue and results alternate
+      {1, 7, yellow}, {2, 7, white}, {3, 7, white},                 // the hit column does not
+      {1, 8, red},    {2, 8, white}, {3, 8, white},                 // a gap above 5
   };
-  for (const Case& c : cases) EXPECT_EQ(back(o, g, c.row, c.col), c.colour) << c.row << "," << c.col;
+  for (const Case& c : cases)
+    EXPECT_EQ(back(o, g, c.row, c.col), c.colour) << c.row << "," << c.col;
   EXPECT_EQ(o.columns[0].header, "   期号");
   EXPECT_EQ(o.columns[1].header, "1");
   EXPECT_TRUE(o.columns[7].bold);

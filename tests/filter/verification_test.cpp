@@ -19,9 +19,9 @@ SaveDialog directTwoVerificationExport(bool front, bool back, const QString& iss
   return verificationExportDialog(*w_zx::windowSpec().verificationExport, front, back, issue);
 }
 
-Condition cond(const char* pattern, const char* letters, const char* comparison,
-               const char* digits, const char* position = "前二") {
-  return {QString::fromUtf8(pattern), QString::fromUtf8(letters), QString::fromUtf8(comparison),
+Condition cond(const char* pattern, const char* letters, const char* comparison, const char* digits,
+               const char* position = "前二") {
+  return {QString::fromUtf8(pattern), QString::fromUtf8(letters),  QString::fromUtf8(comparison),
           QString::fromUtf8(digits),  QString::fromUtf8(position), std::nullopt};
 }
 
@@ -42,7 +42,8 @@ QList<Draw> fixtureDraws() {
   return d;
 }
 
-QStringList column(const QList<VerifyRow>& rows, const std::function<rt::Cell(const VerifyRow&)>& f) {
+QStringList column(const QList<VerifyRow>& rows,
+                   const std::function<rt::Cell(const VerifyRow&)>& f) {
   QStringList out;
   for (const VerifyRow& r : rows) {
     const rt::Cell c = f(r);
@@ -65,18 +66,33 @@ TEST(Verification, HistoryRowsHitsAndGaps) {
     const char* verdicts;
     const char* gaps;
   } cases[] = {
-      {"one condition", {kFrontA}, "1 1 0 1 0 0 1 1 1", "<null> <null> <null> <null> <null> <null> <null> <null> <null>",
-       "<null> <null> <null> <null> <null> <null> <null> <null> <null>", "错 错 中 错 中 中 错 错 错",
-       "1 2 1 1 1 1 1 2 3"},
-      {"three conditions, back pair", {kFrontA, kAlways, cond("1****", "A**", "=", "0", "后二")},
-       "1 1 0 1 0 0 1 1 1", "0 0 0 0 0 0 0 0 0", "<null> <null> <null> <null> <null> <null> <null> <null> <null>",
-       "错 错 中 错 中 中 错 错 错", "1 2 1 1 1 1 1 2 3"},
-      {"only five decide", {kFrontA, kAlways, kAlways, kAlways, kAlways, kNever, kNever},
-       "1 1 0 1 0 0 1 1 1", "0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0", "错 错 中 错 中 中 错 错 错",
-       "1 2 1 1 1 1 1 2 3"},
-      {"unknown position: empty key", {cond("1****", "A**", "=", "1", "个位")}, "1 1 1 1 1 1 1 1 1",
+      {"one condition",
+       {kFrontA},
+       "1 1 0 1 0 0 1 1 1",
        "<null> <null> <null> <null> <null> <null> <null> <null> <null>",
-       "<null> <null> <null> <null> <null> <null> <null> <null> <null>", "错 错 错 错 错 错 错 错 错",
+       "<null> <null> <null> <null> <null> <null> <null> <null> <null>",
+       "错 错 中 错 中 中 错 错 错",
+       "1 2 1 1 1 1 1 2 3"},
+      {"three conditions, back pair",
+       {kFrontA, kAlways, cond("1****", "A**", "=", "0", "后二")},
+       "1 1 0 1 0 0 1 1 1",
+       "0 0 0 0 0 0 0 0 0",
+       "<null> <null> <null> <null> <null> <null> <null> <null> <null>",
+       "错 错 中 错 中 中 错 错 错",
+       "1 2 1 1 1 1 1 2 3"},
+      {"only five decide",
+       {kFrontA, kAlways, kAlways, kAlways, kAlways, kNever, kNever},
+       "1 1 0 1 0 0 1 1 1",
+       "0 0 0 0 0 0 0 0 0",
+       "0 0 0 0 0 0 0 0 0",
+       "错 错 中 错 中 中 错 错 错",
+       "1 2 1 1 1 1 1 2 3"},
+      {"unknown position: empty key",
+       {cond("1****", "A**", "=", "1", "个位")},
+       "1 1 1 1 1 1 1 1 1",
+       "<null> <null> <null> <null> <null> <null> <null> <null> <null>",
+       "<null> <null> <null> <null> <null> <null> <null> <null> <null>",
+       "错 错 错 错 错 错 错 错 错",
        "1 2 3 4 5 6 7 8 9"},
   };
   for (const Case& c : cases) {
@@ -101,9 +117,11 @@ TEST(Verification, NewestDrawsOnly) {
     const char* verdicts;
     const char* gaps;
   } cases[] = {
-      {"3", "<null> <null> <null> <null> <null> 中 错 错 错", "<null> <null> <null> <null> <null> 0 1 2 3"},
+      {"3", "<null> <null> <null> <null> <null> 中 错 错 错",
+       "<null> <null> <null> <null> <null> 0 1 2 3"},
       {" 8 ", "错 错 中 错 中 中 错 错 错", "1 2 0 1 0 0 1 2 3"},
-      {"", "<null> <null> <null> <null> <null> <null> <null> <null> 错", "<null> <null> <null> <null> <null> <null> <null> <null> 1"},
+      {"", "<null> <null> <null> <null> <null> <null> <null> <null> 错",
+       "<null> <null> <null> <null> <null> <null> <null> <null> 1"},
   };
   for (const Case& c : cases) {
     const Verification v = verifyNewest(draws, c.period, {kFrontA}, directTwoRules());
@@ -147,7 +165,8 @@ TEST(Verification, GridRoundTrip) {
 
 TEST(Verification, WorkbookHoldsTheRows) {
   rt::Grid dw_11(dw_yz111().columns);
-  writeVerification(dw_11, verifyHistory(fixtureDraws(), {kFrontA, kAlways}, directTwoRules()).rows);
+  writeVerification(dw_11,
+                    verifyHistory(fixtureDraws(), {kFrontA, kAlways}, directTwoRules()).rows);
   ASSERT_TRUE(exportVerification(dw_11, "v.xlsx"));
   const QList<QStringList> rows = sheet::sheetRows("v.xlsx");
   ASSERT_EQ(rows.size(), 9);
@@ -166,7 +185,8 @@ TEST(Verification, WorkbookHoldsTheRows) {
 namespace {
 QStringList statRows(const Statistics& s) {
   QStringList out;
-  for (const StatRow& r : s.rows()) out << r.label + u'|' + (r.value ? *r.value : QStringLiteral("<null>"));
+  for (const StatRow& r : s.rows())
+    out << r.label + u'|' + (r.value ? *r.value : QStringLiteral("<null>"));
   return out;
 }
 QStringList verdicts(const char* pattern) {
@@ -185,15 +205,27 @@ TEST(Statistics, RowsAndMoney) {
     qint64 prize;
     QStringList rows;
   } cases[] = {
-      {"worked example", verdicts("MMHMHM"), 10, 19,
+      {"worked example",
+       verdicts("MMHMHM"),
+       10,
+       19,
        {"总统计期数|6 期", "中出期数|2 期", "不中期数|4 期", "总投入金额|120 元", "中奖金额|38 元",
         "赢余|-82 元", "|<null>", "最大间隔|2", "间隔 1|1 次", "间隔 2|1 次"}},
-      {"only hits", verdicts("HHH"), 1, 0,
+      {"only hits",
+       verdicts("HHH"),
+       1,
+       0,
        {"总统计期数|3 期", "中出期数|3 期", "不中期数|0 期", "总投入金额|6 元", "中奖金额|0 元",
         "赢余|-6 元", "|<null>", "最大间隔|0"}},
-      {"only misses, no bets", verdicts("MMMM"), 0, 19,
+      {"only misses, no bets",
+       verdicts("MMMM"),
+       0,
+       19,
        {"总统计期数|4 期", "中出期数|0 期", "不中期数|4 期", "|<null>", "最大间隔|0"}},
-      {"empty verdicts count nowhere", verdicts("M..MH.MH"), 0, 0,
+      {"empty verdicts count nowhere",
+       verdicts("M..MH.MH"),
+       0,
+       0,
        {"总统计期数|5 期", "中出期数|2 期", "不中期数|3 期", "|<null>", "最大间隔|2", "间隔 1|1 次",
         "间隔 2|1 次"}},
   };
@@ -205,8 +237,8 @@ TEST(Statistics, WithoutAPrizeTheWinningsStandWithoutValue) {
   Statistics s = verificationStatistics(verdicts("MHMM"), 4, 0);
   s.prizeKnown = false;
   EXPECT_EQ(statRows(s), (QStringList{"总统计期数|4 期", "中出期数|1 期", "不中期数|3 期",
-                                      "总投入金额|32 元", "中奖金额|<null>", "赢余|<null>", "|<null>",
-                                      "最大间隔|1", "间隔 1|1 次"}));
+                                      "总投入金额|32 元", "中奖金额|<null>", "赢余|<null>",
+                                      "|<null>", "最大间隔|1", "间隔 1|1 次"}));
   // No bets: no money rows at all, known prize or not.
   s = verificationStatistics(verdicts("MH"), 0, 0);
   s.prizeKnown = false;
@@ -222,7 +254,8 @@ TEST(Statistics, LongRunsAndWideMoney) {
   EXPECT_EQ(statRows(s).mid(4), (QStringList{"最大间隔|1500", "间隔 3|1 次", "间隔 1500|1 次"}));
 
   // 15000 periods x 100000 bets x 2 overflows 32 bits.
-  const Statistics wide = verificationStatistics(QStringList(15000, QStringLiteral("中")), 100000, 5000000000);
+  const Statistics wide =
+      verificationStatistics(QStringList(15000, QStringLiteral("中")), 100000, 5000000000);
   EXPECT_EQ(wide.stake, 3000000000);
   EXPECT_EQ(wide.prize, 75000000000000);
   EXPECT_EQ(wide.rows()[3].value, QStringLiteral("3000000000 元"));
@@ -248,18 +281,25 @@ TEST(Statistics, PrizeHeadingAndGrid) {
   struct {
     const char* text;
     qint64 value;
-  } prizes[] = {{"19", 19}, {" 19 ", 19}, {"", 0}, {"abc", 0}, {"19.9", 19}, {"-5", -5},
+  } prizes[] = {{"19", 19},
+                {" 19 ", 19},
+                {"", 0},
+                {"abc", 0},
+                {"19.9", 19},
+                {"-5", -5},
                 {"99999999999999999999999", 0}};
   for (const auto& p : prizes) EXPECT_EQ(prizePerHit(p.text), p.value) << p.text;
 
-  EXPECT_EQ(statisticsHeading(true, false, 45, "数据A", "前二统计", "后二统计"), "前二统计   注数45  数据A");
+  EXPECT_EQ(statisticsHeading(true, false, 45, "数据A", "前二统计", "后二统计"),
+            "前二统计   注数45  数据A");
   EXPECT_EQ(statisticsHeading(false, true, 0, "", "前二统计", "后二统计"), "后二统计   注数0  ");
   EXPECT_EQ(statisticsHeading(false, false, 3, "数据B", "前二统计", "后二统计"), "   注数3  数据B");
 
   rt::Grid dw_15(dw_yz222().columns);
   dw_15.insertRow(0);
   writeStatistics(dw_15, verificationStatistics(verdicts("MH"), 0, 0).rows());
-  EXPECT_EQ(dw_15.column("ls_issue"), (QStringList{"总统计期数", "中出期数", "不中期数", "", "最大间隔", "间隔 1"}));
+  EXPECT_EQ(dw_15.column("ls_issue"),
+            (QStringList{"总统计期数", "中出期数", "不中期数", "", "最大间隔", "间隔 1"}));
   EXPECT_EQ(dw_15.item(4, "ls_a1"), std::nullopt);
   EXPECT_EQ(dw_15.text(6, "ls_a1"), "1 次");
   EXPECT_EQ(dw_15.item(1, "ls_a2"), std::nullopt);

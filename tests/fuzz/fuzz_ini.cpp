@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)rt::profileInt(path, "yuche", "t1", 7);
   const QString value = QStringLiteral("a,b C:\\d 前二 ;#[x]=y");
   if (rt::setProfileString(path, QStringLiteral("fuzz"), QStringLiteral("k"), value) == 1)
-    fuzz::require(rt::profileString(path, QStringLiteral("fuzz"), QStringLiteral("k"), {}) == value);
+    fuzz::require(rt::profileString(path, QStringLiteral("fuzz"), QStringLiteral("k"), {}) ==
+                  value);
   return 0;
 }

@@ -28,12 +28,12 @@ TEST(DrawCheck, IssueDateDrawNumberAndNumbers) {
       {"20000229001", good, Refusal::None},  // a leap day
       {"2014082203A", good, Refusal::Issue},
       {"2014AB", good, Refusal::Issue},
-      {"2014082201", good, Refusal::Issue},     // ten digits: the appending import's old form
+      {"2014082201", good, Refusal::Issue},  // ten digits: the appending import's old form
       {"201408220011", good, Refusal::Issue},
-      {"20140230001", good, Refusal::Issue},    // no 30 February
+      {"20140230001", good, Refusal::Issue},  // no 30 February
       {"20141301001", good, Refusal::Issue},
       {"20140822000", good, Refusal::Issue},
-      {"２0140822001", good, Refusal::Issue},   // a full-width digit
+      {"２0140822001", good, Refusal::Issue},  // a full-width digit
       {"20140506023", {"00", "05", "07", "10", "11"}, Refusal::Number},
       {"20140506023", {"12", "05", "07", "10", "11"}, Refusal::Number},
       {"20140506023", {"1a", "05", "07", "10", "11"}, Refusal::Number},
@@ -44,12 +44,14 @@ TEST(DrawCheck, IssueDateDrawNumberAndNumbers) {
   };
   for (const Case& c : cases) {
     const draws::Checked got = draws::checkDraw(c.issue, c.numbers);
-    EXPECT_EQ(got.refusal, c.want) << c.issue.toStdString() << " " << c.numbers.join(',').toStdString();
+    EXPECT_EQ(got.refusal, c.want)
+        << c.issue.toStdString() << " " << c.numbers.join(',').toStdString();
   }
   const draws::Checked padded = draws::checkDraw(" 20140506023 ", {" 1", "5", "07", "10 ", ""});
   EXPECT_EQ(padded.draw.issue, "20140506023");
   EXPECT_EQ(padded.draw.numbers, QStringList({"01", "05", "07", "10", ""}));
-  EXPECT_EQ(draws::storedForm({"1", "x", "11", "", "011"}), QStringList({"01", "x", "11", "", "011"}));
+  EXPECT_EQ(draws::storedForm({"1", "x", "11", "", "011"}),
+            QStringList({"01", "x", "11", "", "011"}));
 }
 
 TEST(DrawCheck, ThePageReaderKeepsOnlyDrawsOfRealDays) {
@@ -145,9 +147,10 @@ TEST_F(WDataTest, ReImportOfTheWholeHistoryAddsOnlyTheNewDraws) {
   EXPECT_EQ(table(), lines(all));
 
   // A line the check refuses, after good new ones: the file is refused whole.
-  dialogs->chooseFile(writeFile("bad.txt", "20150101001\t01\t02\t03\t04\t05\r\n"
-                                           "\r\n"
-                                           "20150101002\t01\t02\t03\t04\t04\r\n"));
+  dialogs->chooseFile(writeFile("bad.txt",
+                                "20150101001\t01\t02\t03\t04\t05\r\n"
+                                "\r\n"
+                                "20150101002\t01\t02\t03\t04\t04\r\n"));
   w->cb_3->click();
   EXPECT_EQ(shown(), QStringList{kImportError + "（第3行）"});
   EXPECT_EQ(table(), lines(all));
@@ -160,8 +163,9 @@ TEST_F(WDataTest, AppendingImportSkipsStoredDrawsAndRefusesOtherNumbersForAStore
   w->ddlb_6->setText("100");
   emit w->ddlb_6->selectionChanged(1);
   // Stored draws written in the file's one-digit form are the same draws.
-  dialogs->chooseFile(writeFile("a.txt", "20140822-009\t12345\n20140822-010\t67891\n"
-                                         "20140822-011\t23456\n"));
+  dialogs->chooseFile(writeFile("a.txt",
+                                "20140822-009\t12345\n20140822-010\t67891\n"
+                                "20140822-011\t23456\n"));
   w->cb_16->click();
   EXPECT_EQ(shown(), QStringList{kTip + "|您已成功导入了(1) 条历史记录。"});
   EXPECT_EQ(table().last(), "20140822011 02 03 04 05 06");
@@ -190,7 +194,8 @@ TEST_F(WDataTest, AnImportThatFailsOnItsNineThousandthLineStoresNothing) {
   w->cb_3->click();
   const QStringList boxes = shown();
   ASSERT_EQ(boxes.size(), 1);
-  EXPECT_TRUE(boxes[0].startsWith("错误！|数据保存失败，没有导入任何数据，请检查要导入的数据是否符合条件。\n"))
+  EXPECT_TRUE(boxes[0].startsWith(
+      "错误！|数据保存失败，没有导入任何数据，请检查要导入的数据是否符合条件。\n"))
       << boxes[0];
   EXPECT_TRUE(boxes[0].contains("UNIQUE")) << boxes[0];
   EXPECT_EQ(table(), before);

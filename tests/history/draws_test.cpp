@@ -10,9 +10,12 @@ using history::ScratchRow;
 namespace {
 
 TEST(Draws, NextIssueIsTheLastPlusOne) {
-  const std::pair<QString, QString> cases[] = {
-      {"20140506078", "20140506079"}, {"20140506999", "20140507000"}, {" 7 ", "8"},
-      {"", ""}, {"2014x", ""}, {"-5", ""}};
+  const std::pair<QString, QString> cases[] = {{"20140506078", "20140506079"},
+                                               {"20140506999", "20140507000"},
+                                               {" 7 ", "8"},
+                                               {"", ""},
+                                               {"2014x", ""},
+                                               {"-5", ""}};
   for (const auto& [last, next] : cases) EXPECT_EQ(history::nextIssue(last), next) << last;
 }
 
@@ -38,7 +41,8 @@ TEST(Draws, TwoColumnLinesConvertByPosition) {
       {"20140822001", "123", {"2014082201", {"1", "2", "3", "", ""}}},
       {"20140822-0015", "", {"20140822001", {"", "", "", "", ""}}},
   };
-  for (const Case& c : cases) EXPECT_EQ(history::convertTwoColumn(c.issue, c.draw), c.want) << c.issue;
+  for (const Case& c : cases)
+    EXPECT_EQ(history::convertTwoColumn(c.issue, c.draw), c.want) << c.issue;
   EXPECT_TRUE(history::twoColumnEntryFits({"20140822001", {"", "", "3", "", ""}}));
   EXPECT_FALSE(history::twoColumnEntryFits({"20140822001", {"", "", "", "", ""}}));
   EXPECT_FALSE(history::twoColumnEntryFits({"", {"1", "2", "3", "4", "5"}}));
@@ -46,8 +50,8 @@ TEST(Draws, TwoColumnLinesConvertByPosition) {
 }
 
 TEST(Draws, AppendingKeepsOnlyIssuesAboveTheLast) {
-  const QList<DrawRecord> entries = {{"20140822009", {}}, {"20140822011", {}},
-                                     {"20140822012", {}}, {"20140822012", {}}};
+  const QList<DrawRecord> entries = {
+      {"20140822009", {}}, {"20140822011", {}}, {"20140822012", {}}, {"20140822012", {}}};
   const auto fresh = history::newerThan(entries, QString("20140822010"));
   ASSERT_EQ(fresh.size(), 3);
   EXPECT_EQ(fresh[0].issue, "20140822011");
@@ -57,21 +61,21 @@ TEST(Draws, AppendingKeepsOnlyIssuesAboveTheLast) {
 }
 
 TEST(Draws, SixColumnLinesMustFitTheTable) {
-  const std::pair<QString, bool> cases[] = {
-      {"20140506023\t01\t05\t07\t10\t11", true},
-      {"2014082201\t1\t2\t3\t4\t5", true},
-      {"20140506023\t01\t\t\t\t", true},
-      {"20140506023\t01\t05\t07\t10", false},
-      {"20140506023\t01\t05\t07\t10\t11\t12", false},
-      {"20140506023 01 05 07 10 11", false},
-      {"\t01\t05\t07\t10\t11", false},
-      {"201405060231234\t01\t05\t07\t10\t11", false},
-      {"20140506023\t001\t05\t07\t10\t11", false},
-      {"2014050602x\t01\t05\t07\t10\t11", false},
-      {"20140506023\t中文\t05\t07\t10\t11", false}};
+  const std::pair<QString, bool> cases[] = {{"20140506023\t01\t05\t07\t10\t11", true},
+                                            {"2014082201\t1\t2\t3\t4\t5", true},
+                                            {"20140506023\t01\t\t\t\t", true},
+                                            {"20140506023\t01\t05\t07\t10", false},
+                                            {"20140506023\t01\t05\t07\t10\t11\t12", false},
+                                            {"20140506023 01 05 07 10 11", false},
+                                            {"\t01\t05\t07\t10\t11", false},
+                                            {"201405060231234\t01\t05\t07\t10\t11", false},
+                                            {"20140506023\t001\t05\t07\t10\t11", false},
+                                            {"2014050602x\t01\t05\t07\t10\t11", false},
+                                            {"20140506023\t中文\t05\t07\t10\t11", false}};
   for (const auto& [line, fits] : cases) EXPECT_EQ(history::sixColumnLineFits(line), fits) << line;
 
-  const QString file = "20140506021\t01\t02\t03\t04\t05\r\nbad\r\n\r\n20140506023\t01\t02\t03\t04\t05\r\n";
+  const QString file =
+      "20140506021\t01\t02\t03\t04\t05\r\nbad\r\n\r\n20140506023\t01\t02\t03\t04\t05\r\n";
   EXPECT_EQ(history::firstBadSixColumnLine(file, 1), 2);
   EXPECT_EQ(history::firstBadSixColumnLine(file, 3), 0);
 }
@@ -98,15 +102,15 @@ TEST(Draws, PageCutRunsFromTheHeaderCellToTheRulesLink) {
 
 TEST(Draws, DayPageLinesAreReadByLength) {
   const QString page =
-      "<td align=\"center\">09 09 09 09 09</td>\n"         // number line before any issue
-      "<td align=center>140506023</td>\r\n"                // 31: issue
+      "<td align=\"center\">09 09 09 09 09</td>\n"          // number line before any issue
+      "<td align=center>140506023</td>\r\n"                 // 31: issue
       "     <td align=\"center\">01 02 03 04 05</td>   \n"  // 38 once trimmed
       "<td class=\"c1\" align=\"center\">140506X24</td>\r"  // 44: issue, 7th char replaced
       "<td align=\"center\">03 04 05 06 07</td>\n"
-      "<td align=\"center\">04 05 06 07 08</td>\n"          // a second number line wins
-      "140506025aaaaaaaaaaaaaaaaaaaaaa\n"                  // 31 without any '>'
-      "<td align=cente>140506026</td>\n"                   // 30: ignored
-      "<td align=centerx>140506027</td>\n";                // 32: ignored
+      "<td align=\"center\">04 05 06 07 08</td>\n"  // a second number line wins
+      "140506025aaaaaaaaaaaaaaaaaaaaaa\n"           // 31 without any '>'
+      "<td align=cente>140506026</td>\n"            // 30: ignored
+      "<td align=centerx>140506027</td>\n";         // 32: ignored
   const QList<ScratchRow> rows = history::parseDayPage(page);
   ASSERT_EQ(rows.size(), 3);
   EXPECT_EQ(rows[0].issue, "20140506023");
@@ -119,17 +123,14 @@ TEST(Draws, DayPageLinesAreReadByLength) {
 
 TEST(Draws, FetchedDrawsMustBeWellFormed) {
   const std::pair<ScratchRow, bool> cases[] = {
-      {{"20140506023", "01 02 03 04 11"}, true},
-      {{"20140506023", "01,02,03,04,11"}, true},
-      {{"20140506023", "01 02 03 04 12"}, false},
-      {{"20140506023", "01 02 03 04 01"}, false},
-      {{"20140506023", "01 02 03 04"}, false},
-      {{"20140506023", "00 02 03 04 05"}, false},
-      {{"20140506023", std::nullopt}, false},
-      {{"2014050602", "01 02 03 04 05"}, false},
+      {{"20140506023", "01 02 03 04 11"}, true},  {{"20140506023", "01,02,03,04,11"}, true},
+      {{"20140506023", "01 02 03 04 12"}, false}, {{"20140506023", "01 02 03 04 01"}, false},
+      {{"20140506023", "01 02 03 04"}, false},    {{"20140506023", "00 02 03 04 05"}, false},
+      {{"20140506023", std::nullopt}, false},     {{"2014050602", "01 02 03 04 05"}, false},
       {{"2014050602x", "01 02 03 04 05"}, false}};
   for (const auto& [row, ok] : cases)
-    EXPECT_EQ(history::fetchedDraw(row).has_value(), ok) << row.issue << " " << row.numbers.value_or("null");
+    EXPECT_EQ(history::fetchedDraw(row).has_value(), ok)
+        << row.issue << " " << row.numbers.value_or("null");
   EXPECT_EQ(history::fetchedDraw({"20140506023", "11,02,03,04,05"})->numbers,
             QStringList({"11", "02", "03", "04", "05"}));
 }

@@ -29,8 +29,10 @@ const QList<Bad>& sixColumnFiles() {
       {"non-digits", "20140601001\t01\t02\t03\t04\t05\r\n2014060100x\t01\t02\t03\t04\t05\r\n"},
       {"no tabs", "20140601001\t01\t02\t03\t04\t05\r\n20140601002 01 02 03 04 05\r\n"},
       {"GB18030 text", "20140601001\t01\t02\t03\t04\t05\r\n" + gb("期号\t一\t二\t三\t四\t五\r\n")},
-      {"UTF-8 text", "20140601001\t01\t02\t03\t04\t05\r\n" + QString("期号\t一\t二\t三\t四\t五\n").toUtf8()},
-      {"issue too long", "20140601001\t01\t02\t03\t04\t05\r\n201406010020000\t01\t02\t03\t04\t05\r\n"},
+      {"UTF-8 text",
+       "20140601001\t01\t02\t03\t04\t05\r\n" + QString("期号\t一\t二\t三\t四\t五\n").toUtf8()},
+      {"issue too long",
+       "20140601001\t01\t02\t03\t04\t05\r\n201406010020000\t01\t02\t03\t04\t05\r\n"},
       {"binary", QByteArray("\x00\xff\xfe\t\x01\x02\r\n\x80\x81", 10)},
   };
   return files;
@@ -101,8 +103,9 @@ TEST(DayPageFuzz, RandomLinesYieldOnlyWellFormedDraws) {
   }
   // Random text almost never spells a valid draw; a well-formed one is still taken.
   EXPECT_LT(accepted, 5);
-  const auto rows = history::parseDayPage("<td align=center>140506001</td>\n"
-                                          "<td align=\"center\">01 02 03 04 05</td>\n");
+  const auto rows = history::parseDayPage(
+      "<td align=center>140506001</td>\n"
+      "<td align=\"center\">01 02 03 04 05</td>\n");
   ASSERT_EQ(rows.size(), 1);
   EXPECT_TRUE(history::fetchedDraw(rows[0]).has_value());
 }

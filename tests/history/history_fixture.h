@@ -39,8 +39,8 @@ class WDataTest : public testenv::WindowTest {
   // The table as "issue n1 n2 n3 n4 n5" lines, by issue.
   static QStringList table() {
     QStringList out;
-    for (const auto& r : sqlca.select(
-             "SELECT ls_issue, ls_a1, ls_a2, ls_a3, ls_a4, ls_a5 FROM ls_datasj ORDER BY ls_issue")) {
+    for (const auto& r : sqlca.select("SELECT ls_issue, ls_a1, ls_a2, ls_a3, ls_a4, ls_a5 FROM "
+                                      "ls_datasj ORDER BY ls_issue")) {
       QStringList f;
       for (const QVariant& v : r) f << (v.isNull() ? "<null>" : v.toString());
       out << f.join(' ');

@@ -12,7 +12,8 @@ using testenv::Draw;
 using testenv::syntheticDraws;
 
 const QString kTip = "提示！";
-const QString kSaveError = "错误！|数据保存失败，没有导入任何数据，请检查要导入的数据是否符合条件。";
+const QString kSaveError =
+    "错误！|数据保存失败，没有导入任何数据，请检查要导入的数据是否符合条件。";
 
 // A second program holding the database with BEGIN EXCLUSIVE until released.
 class Locker {
@@ -94,7 +95,8 @@ TEST_F(LockedDbTest, AFailedModifyIsNeverStoredLater) {
   // A number the draw does not hold, so that the check lets it pass.
   QString other;
   for (int n = 1; n <= 11 && other.isEmpty(); ++n)
-    if (!draws[1].numbers.contains(QString::asprintf("%02d", n))) other = QString::asprintf("%02d", n);
+    if (!draws[1].numbers.contains(QString::asprintf("%02d", n)))
+      other = QString::asprintf("%02d", n);
   w->sle_3->setText(other);
   {
     Locker lock(file());
@@ -116,9 +118,10 @@ TEST_F(LockedDbTest, AnAppendingImportAfterAFailedOneCountsItsDraws) {
   w_data* w = openShort({{"20140822010", {"01", "02", "03", "04", "05"}}});
   w->ddlb_6->setText("100");
   emit w->ddlb_6->selectionChanged(1);
-  const QString five = writeFile("five.txt", "20140822-011\t12345\n20140822-012\t23456\n"
-                                             "20140822-013\t34567\n20140822-014\t45678\n"
-                                             "20140822-015\t56789\n");
+  const QString five = writeFile("five.txt",
+                                 "20140822-011\t12345\n20140822-012\t23456\n"
+                                 "20140822-013\t34567\n20140822-014\t45678\n"
+                                 "20140822-015\t56789\n");
   {
     Locker lock(file());
     ASSERT_TRUE(lock.held());

@@ -22,7 +22,8 @@ QString stored(int n) { return kTip + QString("|在线更新完成，共新增�
 // A day's result page as the site lays it out: a header row whose winning
 // number cell starts the table, one row per draw with the issue as yymmdd0nn
 // on a line of its own and the numbers on the next, the rules link after it.
-QByteArray resultPage(const QString& game, const QList<Draw>& draws, const QString& extraRows = {}) {
+QByteArray resultPage(const QString& game, const QList<Draw>& draws,
+                      const QString& extraRows = {}) {
   const QString rules = game == "2" ? "十一运夺金玩法介绍" : "江西11选5玩法介绍";
   QString html =
       "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\n"
@@ -32,7 +33,8 @@ QByteArray resultPage(const QString& game, const QList<Draw>& draws, const QStri
   for (const Draw& d : draws)
     html += "<tr>\n<td align=center>" + d.issue.mid(2, 6) + d.issue.right(3) + "</td>\n" +
             "<td align=\"center\">" + d.numbers.join(' ') + "</td>\n</tr>\n";
-  html += extraRows + "</table>\n<p><a href=\"/rules.html\">" + rules + "</a></p>\n</body></html>\n";
+  html +=
+      extraRows + "</table>\n<p><a href=\"/rules.html\">" + rules + "</a></p>\n</body></html>\n";
   return QStringEncoder("GB18030").encode(html);
 }
 
@@ -104,9 +106,9 @@ TEST_F(OnlineUpdateTest, NothingNewLeavesNoTransactionOpen) {
 TEST_F(OnlineUpdateTest, ADrawIsNewOnlyWhenItsIssueIsNotStoredAtAll) {
   auto draws = testenv::syntheticDraws(6000, "20130101001", 5);
   w_data* w = openOn(draws);
-  Draw oldOne = draws[0];                                   // far outside the newest 5001
+  Draw oldOne = draws[0];  // far outside the newest 5001
   Draw changed = draws.last();
-  changed.numbers = {"11", "10", "09", "08", "07"};         // another first number
+  changed.numbers = {"11", "10", "09", "08", "07"};  // another first number
   const Draw fresh{"20140506001", {"01", "02", "03", "04", "05"}};
   server.serve(dayPath("1", "20140506"), resultPage("1", {oldOne, changed, fresh}));
   w->dp_1->setValue(QDate(2014, 5, 6));

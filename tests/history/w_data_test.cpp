@@ -200,7 +200,8 @@ TEST_F(WDataTest, ExportedFileImportsBackIntoTheSameTable) {
   QFile f(file);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray bytes = f.readAll();
-  EXPECT_TRUE(bytes.startsWith(draws[0].issue.toLatin1() + '\t' + draws[0].numbers[0].toLatin1() + '\t'));
+  EXPECT_TRUE(
+      bytes.startsWith(draws[0].issue.toLatin1() + '\t' + draws[0].numbers[0].toLatin1() + '\t'));
   EXPECT_EQ(bytes.count("\r\n"), 300);
 
   // Importing into the same list skips every line: all are stored already.
@@ -271,8 +272,9 @@ TEST_F(WDataTest, AppendingImportStoresNewerDrawsFromEachFileFromItsFirstLine) {
   ASSERT_TRUE(w->cb_16->isEnabled());
   w->ddlb_6->setText("3");
 
-  dialogs->chooseFile(writeFile("a.txt", "20140822-009\t12345\r\n20140822-011\t67891\r\n"
-                                         "20140822-012\t 2 4 \r\n20140822-013\t11111\r\n"));
+  dialogs->chooseFile(writeFile("a.txt",
+                                "20140822-009\t12345\r\n20140822-011\t67891\r\n"
+                                "20140822-012\t 2 4 \r\n20140822-013\t11111\r\n"));
   w->cb_16->click();
   EXPECT_EQ(shown(), QStringList{kTip + "|您已成功导入了(2) 条历史记录。"});
   EXPECT_EQ(table(), QStringList({"20140822010 01 02 03 04 05", "20140822011 06 07 08 09 01",
@@ -292,7 +294,8 @@ TEST_F(WDataTest, AppendingImportStoresNewerDrawsFromEachFileFromItsFirstLine) {
   w->cb_16->click();
   const QStringList refused = shown();
   ASSERT_EQ(refused.size(), 1);
-  EXPECT_TRUE(refused[0].startsWith("错误！|数据保存失败，没有导入任何数据，请检查要导入的数据是否符合条件。\n"));
+  EXPECT_TRUE(refused[0].startsWith(
+      "错误！|数据保存失败，没有导入任何数据，请检查要导入的数据是否符合条件。\n"));
   EXPECT_TRUE(refused[0].contains("UNIQUE")) << refused[0];
   EXPECT_EQ(table().size(), 5);
 

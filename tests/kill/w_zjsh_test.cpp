@@ -141,12 +141,15 @@ TEST_F(KillWindowTest, AFailedOrWrongPageLeavesTheGridsAsTheyWere) {
     bool fetched;
   };
   const Case cases[] = {
-      {"not found", [&] { server.serve("/shahao/jx11x5/first1_20.html", "gone", "text/html", 404); },
-       failed, true},
-      {"no statistics table", [&] { server.serve("/shahao/jx11x5/first1_20.html", "<html>busy</html>"); },
-       wrong, true},
+      {"not found",
+       [&] { server.serve("/shahao/jx11x5/first1_20.html", "gone", "text/html", 404); }, failed,
+       true},
+      {"no statistics table",
+       [&] { server.serve("/shahao/jx11x5/first1_20.html", "<html>busy</html>"); }, wrong, true},
       {"page too large",
-       [&] { server.serve("/shahao/jx11x5/first1_20.html", page + QByteArray(5 * 1024 * 1024, ' ')); },
+       [&] {
+         server.serve("/shahao/jx11x5/first1_20.html", page + QByteArray(5 * 1024 * 1024, ' '));
+       },
        failed, true},
       {"unknown game", [&] { marlinapp::setGame("3"); }, failed, false},
   };
@@ -346,7 +349,8 @@ TEST_F(KillWindowTest, AHostThatIsNoWebAddressIsAFailedDownload) {
     ASSERT_EQ(rt::setProfileString("system.ini", "web", "kill", host), 1);
     dialogs->boxes.clear();
     choosePage(w, 2);
-    EXPECT_EQ(boxTexts(), QStringList({kTip + "|杀号数据下载失败，请检查网络连接后再试。"})) << host;
+    EXPECT_EQ(boxTexts(), QStringList({kTip + "|杀号数据下载失败，请检查网络连接后再试。"}))
+        << host;
     EXPECT_EQ(w->dw_2->rowCount(), 0) << host;
     choosePage(w, 1);
   }

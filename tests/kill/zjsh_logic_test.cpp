@@ -109,10 +109,10 @@ TEST(ZjshParse, FixturePageFillsThePositionGrid) {
   EXPECT_EQ(row(g, 2), QStringList({"26121802", "08", "01", "02", "03", "04", "05", "06", "07",
                                     "08", "09", "10", "11", "01", "全对"}));
   // No statistic of its own: the one before stays.
-  EXPECT_EQ(row(g, 3), QStringList({"26121803", "11", "04", "06", "08", "10", "11", N, N, N, N,
-                                    N, N, N, "全对"}));
-  EXPECT_EQ(row(g, 4), QStringList({"26121804", "当前杀号", "03", "05", "07", N, N, N, N, N, N,
-                                    N, N, N, "全对"}));
+  EXPECT_EQ(row(g, 3), QStringList({"26121803", "11", "04", "06", "08", "10", "11", N, N, N, N, N,
+                                    N, N, "全对"}));
+  EXPECT_EQ(row(g, 4), QStringList({"26121804", "当前杀号", "03", "05", "07", N, N, N, N, N, N, N,
+                                    N, N, "全对"}));
   EXPECT_EQ(g.currentRow(), 4);
   ASSERT_TRUE(r.currentPeriod.has_value());
   EXPECT_EQ(*r.currentPeriod, "26121804");
@@ -127,8 +127,11 @@ TEST(ZjshParse, DrawNumberComesFromThePositionsPlace) {
   const struct {
     int position;
     QStringList numbers;
-  } cases[] = {{1, {"03", "08", "11"}}, {2, {"07", "02", "09"}}, {3, {"01", "06", "05"}},
-               {4, {"11", "04", "02"}}, {5, {"05", "10", "01"}}};
+  } cases[] = {{1, {"03", "08", "11"}},
+               {2, {"07", "02", "09"}},
+               {3, {"01", "06", "05"}},
+               {4, {"11", "04", "02"}},
+               {5, {"05", "10", "01"}}};
   for (const auto& c : cases) {
     rt::Grid g(zjsh::dw_zjsh().columns);
     zjsh::parsePage(cut, c.position, &g);
@@ -154,8 +157,12 @@ TEST(ZjshParse, LineShapes) {
   const QString N = "<null>";
   const Case cases[] = {
       {"period of 22 characters", {"<td id=q>26121801</td>"}, {"26121801"}, N, N, ""},
-      {"any eight digits", {"<td id=q>14100101</td>", "<td id=q>99123101</td>"},
-       {"14100101", "99123101"}, N, N, ""},
+      {"any eight digits",
+       {"<td id=q>14100101</td>", "<td id=q>99123101</td>"},
+       {"14100101", "99123101"},
+       N,
+       N,
+       ""},
       {"21 characters", {"<td id=>26121801</td>"}, {}, N, N, ""},
       {"23 characters", {"<td id=qq>26121801</td>"}, {}, N, N, ""},
       {"not digits", {"<td id=q>2612180a</td>"}, {}, N, N, ""},
@@ -164,20 +171,36 @@ TEST(ZjshParse, LineShapes) {
       {"leading blanks are trimmed", {"   <td id=q>26121801</td>  "}, {"26121801"}, N, N, ""},
       {"cells before the first period go nowhere",
        {cell56.arg("07"), marked.arg("08"), "<td id=q>26121801</td>", cell56.arg("09")},
-       {"26121801"}, "09", N, "08"},
+       {"26121801"},
+       "09",
+       N,
+       "08"},
       {"a marked 56-character line counts twice",
-       {"<td id=q>26121801</td>", markedPadded}, {"26121801"}, N, "05", "05"},
+       {"<td id=q>26121801</td>", markedPadded},
+       {"26121801"},
+       N,
+       "05",
+       "05"},
       {"no current period: every mark",
        {"<td id=q>26121801</td>", marked.arg("02"), "<td id=q>26121802</td>", marked.arg("04")},
-       {"26121801", "26121802"}, "04", N, "0204"},
+       {"26121801", "26121802"},
+       "04",
+       N,
+       "0204"},
       {"current period only",
        {"<td class=\"currentPeriod\">26121805</td>", marked.arg("03"), cell56.arg("05"),
         marked.arg("07")},
-       {"26121805"}, "03", "05", "0307"},
+       {"26121805"},
+       "03",
+       "05",
+       "0307"},
       {"two current periods: the last one's marks",
        {"<td class=\"currentPeriod\">26121805</td>", marked.arg("01"),
         "<td class=\"currentPeriod\">26121806</td>", marked.arg("02")},
-       {"26121805", "26121806"}, "02", N, "02"},
+       {"26121805", "26121806"},
+       "02",
+       N,
+       "02"},
       {"empty text", {""}, {}, N, N, ""},
   };
   for (const Case& c : cases) {
@@ -226,7 +249,7 @@ TEST(ZjshReduce, HitsAndTolerance) {
   EXPECT_EQ(zjsh::hitCount("03", "0307"), 1);
   EXPECT_EQ(zjsh::hitCount("03", "0303"), 2);
   EXPECT_EQ(zjsh::hitCount("03", " 0307 "), 1);
-  EXPECT_EQ(zjsh::hitCount("02", "01 02"), 0);  // slots "01", " 0", "2"
+  EXPECT_EQ(zjsh::hitCount("02", "01 02"), 0);                   // slots "01", " 0", "2"
   EXPECT_EQ(zjsh::hitCount("03", "0101010101010101010103"), 0);  // past the 20th character
   EXPECT_EQ(zjsh::hitCount("03", "3"), 0);
   EXPECT_EQ(zjsh::hitCount("03", "   "), 0);
@@ -234,7 +257,7 @@ TEST(ZjshReduce, HitsAndTolerance) {
     const char* tol;
     int hits;
     bool allowed;
-  } cases[] = {{"01", 0, true}, {"01", 1, true}, {"01", 2, false}, {"0", 1, false},
+  } cases[] = {{"01", 0, true}, {"01", 1, true},  {"01", 2, false}, {"0", 1, false},
                {"1", 0, false}, {"012", 2, true}, {"10", 10, true}, {"", 0, true},
                {"", 1, false},  {"  ", 0, false}, {" 1 ", 1, true}};
   for (const auto& c : cases)
@@ -249,11 +272,11 @@ TEST(ZjshReduce, NumberOfAnItemAtAPosition) {
     P play;
     const char* number;  // nullptr = none
   } cases[] = {
-      {"01,02", 1, P::Front2, "01"},    {"01,02", 2, P::Front2, "02"},
-      {"01,02,03", 3, P::Front3, "03"}, {"01,02,03", 3, P::Back3, "01"},
-      {"01,02,03", 4, P::Back3, "02"},  {"01,02,03", 5, P::Back3, "03"},
-      {"01,02", 4, P::Back2, "01"},     {"01,02", 5, P::Back2, "02"},
-      {"01,02", 3, P::Front2, nullptr}, {"01,02", 5, P::None, nullptr},
+      {"01,02", 1, P::Front2, "01"},       {"01,02", 2, P::Front2, "02"},
+      {"01,02,03", 3, P::Front3, "03"},    {"01,02,03", 3, P::Back3, "01"},
+      {"01,02,03", 4, P::Back3, "02"},     {"01,02,03", 5, P::Back3, "03"},
+      {"01,02", 4, P::Back2, "01"},        {"01,02", 5, P::Back2, "02"},
+      {"01,02", 3, P::Front2, nullptr},    {"01,02", 5, P::None, nullptr},
       {"01,02,03", 4, P::Front3, nullptr}, {" 04,05 ", 1, P::None, "04"},
   };
   for (const auto& c : cases) {
@@ -304,27 +327,38 @@ TEST(ZjshReduce, ChainsByPosition) {
       {"pos 2, kill 03, tolerance 0", P::Front2, {{2, "03", "0", 100}}},
       {"pos 2, tolerance 1 keeps the hits", P::Front2, {{2, "03", "1", 10}}},
       {"pos 2, default 01 keeps all", P::Front2, {{2, "0307", "01", 110}}},
-      {"pos 2, empty tolerance = 0, also again", P::Front2, {{2, "03", "", 100}, {2, "03", "", 100}}},
+      {"pos 2, empty tolerance = 0, also again",
+       P::Front2,
+       {{2, "03", "", 100}, {2, "03", "", 100}}},
       {"pos 2, twice named number", P::Front2, {{2, "0303", "01", 100}}},
       {"pos 2, twice named, 012", P::Front2, {{2, "0303", "012", 110}}},
       {"pos 1 then pos 2", P::Front2, {{1, "0307", "0", 90}, {2, "05", "0", 82}}},
       {"pos 2 then pos 1, same result", P::Front2, {{2, "05", "0", 100}, {1, "0307", "0", 82}}},
-      {"blank tolerance keeps none, next starts over", P::Front2,
+      {"blank tolerance keeps none, next starts over",
+       P::Front2,
        {{1, "03", "  ", 0}, {1, "03", "0", 100}}},
-      {"nothing kept starts the chain again", P::Front2,
+      {"nothing kept starts the chain again",
+       P::Front2,
        {{2, "03", "1", 10}, {1, "03", "1", 0}, {1, "03", "1", 10}}},
       {"pos 3 under 前三 reads the third", P::Front3, {{3, "01", "0", 900}, {3, "01", "0", 900}}},
       {"pos 3 under 后三 reads the first", P::Back3, {{3, "0102", "1", 180}}},
-      {"后三 by 3, 4 and 5", P::Back3, {{3, "01", "0", 900}, {4, "02", "0", 819}, {5, "03", "0", 746}}},
-      {"后三 by 5, 4 and 3", P::Back3, {{5, "03", "0", 900}, {4, "02", "0", 819}, {3, "01", "0", 746}}},
+      {"后三 by 3, 4 and 5",
+       P::Back3,
+       {{3, "01", "0", 900}, {4, "02", "0", 819}, {5, "03", "0", 746}}},
+      {"后三 by 5, 4 and 3",
+       P::Back3,
+       {{5, "03", "0", 900}, {4, "02", "0", 819}, {3, "01", "0", 746}}},
       {"后二 by 4 then 5", P::Back2, {{4, "0102", "0", 90}, {5, "03", "1", 8}}},
       {"pos 3 under 前二: no hits", P::Front2, {{3, "0102", "0", 110}, {3, "0102", "1", 0}}},
-      {"blank kill text: no hits, tolerance decides", P::Front2, {{1, "   ", "0", 110}, {2, "  ", "1", 0}}},
+      {"blank kill text: no hits, tolerance decides",
+       P::Front2,
+       {{1, "   ", "0", 110}, {2, "  ", "1", 0}}},
   };
   for (const Case& c : cases) {
     Chain ch;
     ch.play = c.play;
-    ch.full = c.play == P::Front2 || c.play == P::Back2 ? zjsh::orderedPairs() : zjsh::orderedTriples();
+    ch.full =
+        c.play == P::Front2 || c.play == P::Back2 ? zjsh::orderedPairs() : zjsh::orderedTriples();
     const QStringList full = ch.full;
     int step = 0;
     for (const Press& p : c.presses) {

@@ -63,10 +63,12 @@ QList<Misfit> misfits(QWidget* window) {
       checkButtonLike(out, r, QStyle::SE_RadioButtonContents);
     } else if (auto* t = qobject_cast<rt::StaticText*>(w)) {
       if (t->text().isEmpty()) continue;
-      const QRect cr = t->contentsRect().adjusted(t->margin(), t->margin(), -t->margin(), -t->margin());
+      const QRect cr =
+          t->contentsRect().adjusted(t->margin(), t->margin(), -t->margin(), -t->margin());
       if (t->wordWrap()) {
         const int need = t->heightForWidth(t->width());
-        if (need > t->height()) out << Misfit{t->objectName() + "#wrapped", t->text(), need, t->height()};
+        if (need > t->height())
+          out << Misfit{t->objectName() + "#wrapped", t->text(), need, t->height()};
         continue;
       }
       const int need = widest(t->fontMetrics(), t->text());
@@ -114,7 +116,8 @@ QList<Misfit> misfits(QWidget* window) {
         if (auto* t = qobject_cast<rt::StaticText*>(sib)) {
           if (t->text().isEmpty()) continue;
           // Only the text itself, not the empty rest of its box.
-          covered = t->fontMetrics().boundingRect(t->contentsRect(), int(t->alignment()), t->text())
+          covered = t->fontMetrics()
+                        .boundingRect(t->contentsRect(), int(t->alignment()), t->text())
                         .translated(t->pos());
         } else if (qobject_cast<QAbstractButton*>(sib)) {
           covered = sib->geometry();
@@ -131,8 +134,9 @@ QList<Misfit> misfits(QWidget* window) {
       const int headerPad = 2 * dw->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, hh);
       // The item view's text margin each side, and the grid line the cell
       // gives up on its right.
-      const int cellPad = 2 * (dw->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, dw) + 1) +
-                          (dw->showGrid() ? 1 : 0);
+      const int cellPad =
+          2 * (dw->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, dw) + 1) +
+          (dw->showGrid() ? 1 : 0);
       const QFontMetricsF cellFm(dw->font());
       for (int s = 0; s < m->columnCount(); ++s) {
         if (dw->isColumnHidden(s) || dw->columnWidth(s) == 0) continue;
@@ -144,7 +148,8 @@ QList<Misfit> misfits(QWidget* window) {
           const QVariant hf = m->headerData(s, Qt::Horizontal, Qt::FontRole);
           const QFontMetrics hfm(hf.isValid() ? hf.value<QFont>() : hh->font());
           const int need = widest(hfm, header) + headerPad;
-          if (need > have) out << Misfit{dw->objectName() + "." + name + "#header", header, need, have};
+          if (need > have)
+            out << Misfit{dw->objectName() + "." + name + "#header", header, need, have};
         }
         // A column total under the column: the letter groups sum three
         // letters and reach three digits; a single letter's count stays
@@ -155,7 +160,8 @@ QList<Misfit> misfits(QWidget* window) {
             if (sum.under.isEmpty() || !gc || sum.under != name) continue;
             const QString total = header.size() == 3 ? QStringLiteral("999") : QStringLiteral("99");
             const int need = int(std::ceil(cellFm.horizontalAdvance(total))) + 2;
-            if (need > have) out << Misfit{dw->objectName() + "." + name + "#total", total, need, have};
+            if (need > have)
+              out << Misfit{dw->objectName() + "." + name + "#total", total, need, have};
           }
         }
         QString value = widestValue(name, header);
@@ -185,7 +191,8 @@ QList<Misfit> misfits(QWidget* window) {
                           .translated(t->pos());
       for (const auto& [name, other] : inked)
         if (r.intersects(other))
-          out << Misfit{t->objectName() + "#over-" + name, t->text(), r.intersected(other).width(), 0};
+          out << Misfit{t->objectName() + "#over-" + name, t->text(), r.intersected(other).width(),
+                        0};
       inked << qMakePair(t->objectName(), r);
     }
   }

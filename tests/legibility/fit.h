@@ -11,8 +11,8 @@ namespace legibility {
 struct Misfit {
   QString control;  // object name; grid columns as "dw_1.ls_issue"
   QString text;
-  int need = 0;     // pixels the text needs
-  int have = 0;     // pixels the box gives
+  int need = 0;  // pixels the text needs
+  int have = 0;  // pixels the box gives
   QString key() const { return control; }
 };
 

@@ -19,18 +19,25 @@ using legibility::Misfit;
 // Boxes too small for their text in any reasonable font, with the reason the
 // layout keeps them as they are. Key: "window/control".
 const QString kHiddenHelper = QStringLiteral("hidden button run by code, never shown");
-const QString kNarrowIssue =
-    QStringLiteral("issue column narrower than 11 digits in any face; the start is elided, the "
-                   "day's draw number stays");
+const QString kNarrowIssue = QStringLiteral(
+    "issue column narrower than 11 digits in any face; the start is elided, the "
+    "day's draw number stays");
 const QMap<QString, QString> kExceptions = {
-    {"w_zjsh/cb_1", kHiddenHelper},        {"w_zjsh/cb_1#height", kHiddenHelper},
-    {"w_zjsh/cb_2", kHiddenHelper},        {"w_zjsh/cb_2#height", kHiddenHelper},
-    {"w_zjsh/cb_3", kHiddenHelper},        {"w_zjsh/cb_3#height", kHiddenHelper},
-    {"w_zjsh/cb_4", kHiddenHelper},        {"w_zjsh/cb_4#height", kHiddenHelper},
-    {"w_zx_3fs/cb_2", kHiddenHelper},      {"w_zx_hz27/cb_2", kHiddenHelper},
+    {"w_zjsh/cb_1", kHiddenHelper},
+    {"w_zjsh/cb_1#height", kHiddenHelper},
+    {"w_zjsh/cb_2", kHiddenHelper},
+    {"w_zjsh/cb_2#height", kHiddenHelper},
+    {"w_zjsh/cb_3", kHiddenHelper},
+    {"w_zjsh/cb_3#height", kHiddenHelper},
+    {"w_zjsh/cb_4", kHiddenHelper},
+    {"w_zjsh/cb_4#height", kHiddenHelper},
+    {"w_zx_3fs/cb_2", kHiddenHelper},
+    {"w_zx_hz27/cb_2", kHiddenHelper},
     {"w_zx_hz27/dw_9.ls_issue", kNarrowIssue},
-    {"w_zx/dw_9.ls_issue", kNarrowIssue},  {"w_zx_2fs/dw_9.ls_issue", kNarrowIssue},
-    {"w_zx_3/dw_9.ls_issue", kNarrowIssue}, {"w_zx_3fs/dw_9.ls_issue", kNarrowIssue},
+    {"w_zx/dw_9.ls_issue", kNarrowIssue},
+    {"w_zx_2fs/dw_9.ls_issue", kNarrowIssue},
+    {"w_zx_3/dw_9.ls_issue", kNarrowIssue},
+    {"w_zx_3fs/dw_9.ls_issue", kNarrowIssue},
     {"w_qyhsfx/dw_5.ls_issue", kNarrowIssue},
     // 61 px box: four characters at 10 pt need 48 px beside the arrow; the
     // dropped-down list shows the item whole.
@@ -45,10 +52,10 @@ struct Sample {
   const char* text;
 };
 const Sample kSamples[] = {
-    {"w_main", "st_12", "2026/12/19"},
-    {"w_zx", "st_16", "10000"},     {"w_zx_2fs", "st_16", "10000"},
-    {"w_zx_3", "st_16", "10000"},   {"w_zx_3fs", "st_16", "10000"},
-    {"w_znch_2", "st_2", "20140822037"}, {"w_hm_yz", "st_2", "20140822037"},
+    {"w_main", "st_12", "2026/12/19"},  {"w_zx", "st_16", "10000"},
+    {"w_zx_2fs", "st_16", "10000"},     {"w_zx_3", "st_16", "10000"},
+    {"w_zx_3fs", "st_16", "10000"},     {"w_znch_2", "st_2", "20140822037"},
+    {"w_hm_yz", "st_2", "20140822037"},
 };
 
 class FitTest : public testenv::WindowTest {
@@ -85,11 +92,11 @@ TEST_F(FitTest, EveryCaptionAndColumnFitsItsBox) {
       seen << key;
       ++total;
       if (report)
-        std::printf("%s\t%s\tneed %d have %d\n", qPrintable(key), qPrintable(m.text), m.need, m.have);
+        std::printf("%s\t%s\tneed %d have %d\n", qPrintable(key), qPrintable(m.text), m.need,
+                    m.have);
       else
-        EXPECT_TRUE(kExceptions.contains(key))
-            << key.toStdString() << " \"" << m.text.toStdString() << "\" needs " << m.need
-            << " px, has " << m.have;
+        EXPECT_TRUE(kExceptions.contains(key)) << key.toStdString() << " \"" << m.text.toStdString()
+                                               << "\" needs " << m.need << " px, has " << m.have;
     }
     delete w.data();
   }
@@ -99,7 +106,8 @@ TEST_F(FitTest, EveryCaptionAndColumnFitsItsBox) {
   if (!report && family.isEmpty() && scale.isEmpty())
     for (auto it = kExceptions.cbegin(); it != kExceptions.cend(); ++it)
       if (built.contains(it.key().section(QLatin1Char('/'), 0, 0))) {
-        EXPECT_TRUE(seen.contains(it.key())) << "exception no longer needed: " << it.key().toStdString();
+        EXPECT_TRUE(seen.contains(it.key()))
+            << "exception no longer needed: " << it.key().toStdString();
       }
 }
 
@@ -114,7 +122,8 @@ TEST_F(FitTest, DropDownListsOpenWithSeveralItems) {
     QPointer<QWidget> w = maker.make();
     for (auto* d : w->findChildren<rt::DropDownListBox*>()) {
       if (d->count() < 4) continue;
-      EXPECT_GE(d->maxVisibleItems(), 4) << maker.name.toStdString() << "/" << d->objectName().toStdString();
+      EXPECT_GE(d->maxVisibleItems(), 4)
+          << maker.name.toStdString() << "/" << d->objectName().toStdString();
     }
     delete w.data();
   }

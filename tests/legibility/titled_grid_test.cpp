@@ -26,16 +26,30 @@ struct Titled {
 };
 
 const Titled kTitled[] = {
-    {"w_zx", "dw_8", false},     {"w_zx", "dw_11", false},     {"w_zx", "dw_12", true},
-    {"w_zx", "dw_13", true},     {"w_zx_2fs", "dw_8", false},  {"w_zx_2fs", "dw_11", false},
-    {"w_zx_2fs", "dw_12", true}, {"w_zx_2fs", "dw_13", true},  {"w_zx_3", "dw_8", false},
-    {"w_zx_3", "dw_11", false},  {"w_zx_3", "dw_12", true},    {"w_zx_3", "dw_13", true},
-    {"w_zx_3fs", "dw_8", false}, {"w_zx_3fs", "dw_11", false}, {"w_zx_3fs", "dw_12", true},
-    {"w_zx_3fs", "dw_13", true}, {"w_qyhsfx", "dw_5", false},
+    {"w_zx", "dw_8", false},
+    {"w_zx", "dw_11", false},
+    {"w_zx", "dw_12", true},
+    {"w_zx", "dw_13", true},
+    {"w_zx_2fs", "dw_8", false},
+    {"w_zx_2fs", "dw_11", false},
+    {"w_zx_2fs", "dw_12", true},
+    {"w_zx_2fs", "dw_13", true},
+    {"w_zx_3", "dw_8", false},
+    {"w_zx_3", "dw_11", false},
+    {"w_zx_3", "dw_12", true},
+    {"w_zx_3", "dw_13", true},
+    {"w_zx_3fs", "dw_8", false},
+    {"w_zx_3fs", "dw_11", false},
+    {"w_zx_3fs", "dw_12", true},
+    {"w_zx_3fs", "dw_13", true},
+    {"w_qyhsfx", "dw_5", false},
     // The sum window, once it is part of the program (its first page's
     // formula grid dw_14 enlarges over that page).
-    {"w_zx_hz27", "dw_8", false}, {"w_zx_hz27", "dw_11", false}, {"w_zx_hz27", "dw_12", true},
-    {"w_zx_hz27", "dw_13", true}, {"w_zx_hz27", "dw_14", false},
+    {"w_zx_hz27", "dw_8", false},
+    {"w_zx_hz27", "dw_11", false},
+    {"w_zx_hz27", "dw_12", true},
+    {"w_zx_hz27", "dw_13", true},
+    {"w_zx_hz27", "dw_14", false},
 };
 
 class TitledGridTest : public testenv::WindowTest {
@@ -52,9 +66,7 @@ class TitledGridTest : public testenv::WindowTest {
 };
 
 // The widget the user would hit at the middle of the window.
-QWidget* atCentre(QWidget* window) {
-  return window->childAt(window->rect().center());
-}
+QWidget* atCentre(QWidget* window) { return window->childAt(window->rect().center()); }
 
 TEST_F(TitledGridTest, EnlargeRestoreAndMinimise) {
   for (const Titled& t : kTitled) {

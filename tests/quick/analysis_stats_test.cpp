@@ -12,10 +12,14 @@ namespace {
 std::vector<rt::Cell> cells(const char* rows) {
   std::vector<rt::Cell> c;
   for (const char* p = rows; *p; ++p) {
-    if (*p == '-') c.emplace_back();
-    else if (*p == 'M') c.emplace_back(quick::kMarker);
-    else if (*p == 'x') c.emplace_back(QStringLiteral("7"));
-    else c.emplace_back(QString(QChar(*p)));
+    if (*p == '-')
+      c.emplace_back();
+    else if (*p == 'M')
+      c.emplace_back(quick::kMarker);
+    else if (*p == 'x')
+      c.emplace_back(QStringLiteral("7"));
+    else
+      c.emplace_back(QString(QChar(*p)));
   }
   return c;
 }
@@ -27,15 +31,18 @@ TEST(QuickAnalysisGaps, MarkerRunsWithNoValueEndingARun) {
     const char* rows;
     const char* want;
   } cases[] = {
-      {"xxMxMxxx", "2┌2└3"}, {"M", "1┌0└0"},      {"x", "0┌0└1"},   {"xxxx", "0┌0└4"},
-      {"xxxM", "1┌3└0"},     {"MMxx", "2┌0└2"},     {"xxMxxM", "2┌2└0"},  // equal runs
+      {"xxMxMxxx", "2┌2└3"}, {"M", "1┌0└0"},     {"x", "0┌0└1"},      {"xxxx", "0┌0└4"},
+      {"xxxM", "1┌3└0"},     {"MMxx", "2┌0└2"},  {"xxMxxM", "2┌2└0"},  // equal runs
       {"xx-xx", "0┌2└2"},    {"xxx-M", "1┌3└0"},  // no value ends a run, counts nothing
   };
   for (const auto& c : cases)
     EXPECT_EQ(cellText(quick::cellGaps(cells(c.rows), quick::kMarker)), QString::fromUtf8(c.want))
         << c.rows;
   // Only the whole text is the marker.
-  EXPECT_EQ(quick::cellGaps({rt::Cell(quick::kMarker + "1"), rt::Cell(quick::kMarker)}, quick::kMarker).longest, 1);
+  EXPECT_EQ(
+      quick::cellGaps({rt::Cell(quick::kMarker + "1"), rt::Cell(quick::kMarker)}, quick::kMarker)
+          .longest,
+      1);
 }
 
 class QuickAnalysisStatistics : public ::testing::Test {

@@ -15,9 +15,9 @@ TEST(QuickBandTrend, Comparisons) {
     const char* text;
     bool below, equal, above;  // value 2, 3, 4 against the threshold 3
   } cases[] = {
-      {"大于", false, false, true},      {"小于", true, false, false},
-      {"等于", false, true, false},      {"不等于", true, false, true},
-      {"大于等于", false, true, true},   {"小于等于", true, true, false},
+      {"大于", false, false, true},    {"小于", true, false, false},
+      {"等于", false, true, false},    {"不等于", true, false, true},
+      {"大于等于", false, true, true}, {"小于等于", true, true, false},
       {"大约", false, false, false},
   };
   for (const auto& c : cases) {
@@ -49,7 +49,8 @@ TEST(QuickBandTrend, BandsOfNRowsTheLastOneShorter) {
   } cases[] = {{25, 10, {10, 20, 25}}, {20, 10, {10, 20}}, {5, 10, {5}}, {0, 10, {}}, {5, 0, {}}};
   for (const auto& c : cases) {
     const Raw raw(c.rows);
-    const auto bands = quick::bandRows(raw.issues, raw.cats, c.length, Comparison::GreaterEqual, rt::Cell("0"));
+    const auto bands =
+        quick::bandRows(raw.issues, raw.cats, c.length, Comparison::GreaterEqual, rt::Cell("0"));
     ASSERT_EQ(bands.size(), c.lastRows.size()) << c.rows;
     for (size_t b = 0; b < bands.size(); ++b) {
       const int last = c.lastRows[b], first = b == 0 ? 1 : c.lastRows[b - 1] + 1;
@@ -85,7 +86,8 @@ TEST(QuickBandTrend, BreakEvenRoundsHalfUp) {
     int periods, amount, bets, want;
   } cases[] = {{10, 19, 5, 5}, {10, 8, 1, 3}, {100, 19, 2, 21}, {10, 15, 3, 4}, {1, 100, 1, 0}};
   for (const auto& c : cases)
-    EXPECT_EQ(quick::breakEven(c.periods, c.amount, c.bets), c.want) << c.periods << "/" << c.amount;
+    EXPECT_EQ(quick::breakEven(c.periods, c.amount, c.bets), c.want)
+        << c.periods << "/" << c.amount;
   EXPECT_EQ(quick::numberOf("abc"), 0);
   EXPECT_EQ(quick::numberOf(""), 0);
   EXPECT_EQ(quick::numberOf(" 12"), 12);

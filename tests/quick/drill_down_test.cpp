@@ -16,13 +16,14 @@ std::vector<rt::Cell> row(const QString& issue, std::vector<rt::Cell> groups) {
 }
 
 TEST(QuickDrillDown, KeysJoinAsTheyStandAndNeedEveryCell) {
-  const auto r = row("1", {rt::Cell(" 1"), rt::Cell("2"), rt::Cell("3"), rt::Cell("4"), rt::Cell("5 ")});
+  const auto r =
+      row("1", {rt::Cell(" 1"), rt::Cell("2"), rt::Cell("3"), rt::Cell("4"), rt::Cell("5 ")});
   EXPECT_EQ(quick::groupKey(r), rt::Cell(" 12345 "));
   EXPECT_TRUE(quick::sameKey(quick::groupKey(r), rt::Cell("12345")));
   EXPECT_FALSE(quick::sameKey(rt::Cell("1 2345"), rt::Cell("12345")));  // blanks inside count
   EXPECT_FALSE(quick::sameKey(rt::Cell(), rt::Cell()));
   EXPECT_FALSE(quick::groupKey(row("1", {rt::Cell("1"), rt::Cell(), rt::Cell("3"), rt::Cell("4"),
-                                        rt::Cell("5")}))
+                                         rt::Cell("5")}))
                    .has_value());
   std::vector<rt::Cell> cats(23, rt::Cell("0"));
   cats[15] = rt::Cell("1");

@@ -18,12 +18,13 @@ TEST(QuickIssueTail, TailOfTheTrimmedIssueAgainstTheTrimmedText) {
       {"20140506023", "23", true},    {"20140506023", "123", false},
       {" 20140506023 ", "023", true},  // the issue is trimmed
       {"20140506023", "023 ", false},  // one character longer per blank
-      {"20140506023", "   ", false},
-      {"023", "0023", false},          {"023", " 023", true},  // shorter issues: the whole issue
+      {"20140506023", "   ", false},  {"023", "0023", false},
+      {"023", " 023", true},  // shorter issues: the whole issue
   };
   for (const auto& c : cases)
-    EXPECT_EQ(quick::issueTailMatches(rt::Cell(QString::fromUtf8(c.issue)), QString::fromUtf8(c.typed)),
-              c.match)
+    EXPECT_EQ(
+        quick::issueTailMatches(rt::Cell(QString::fromUtf8(c.issue)), QString::fromUtf8(c.typed)),
+        c.match)
         << c.issue << "/" << c.typed;
   EXPECT_FALSE(quick::issueTailMatches(rt::Cell(), "023"));
 }

@@ -186,8 +186,8 @@ TEST_F(QuickPagesTest, TypingIntoTheSecondPageDrillsDownByTheKeyBeforeTheEdit) {
   fill(dw_6->grid(), {{"R1", other}, {"R2", same}, {"R3", third}, {"R4", same}, {"R5", other}});
   w->tab_2->selectTab(3);
   QApplication::processEvents();
-  const QModelIndex cell = dw_6->gridModel()->index(1, dw_6->gridModel()->sectionOfGridColumn(
-                                                           dw_6->grid().columnIndex("a1")));
+  const QModelIndex cell = dw_6->gridModel()->index(
+      1, dw_6->gridModel()->sectionOfGridColumn(dw_6->grid().columnIndex("a1")));
   ASSERT_TRUE(dw_6->gridModel()->flags(cell) & Qt::ItemIsEditable);
   dw_6->setFocus();
   dw_6->edit(cell);
@@ -211,12 +211,12 @@ TEST(QuickMoney, BreakEvenInWholeNumbersWithoutWrapping) {
   const struct {
     std::int64_t periods, amount, bets, want;
   } cases[] = {
-      {10, 3000000000LL, 1, 0},                  // amount beyond 32 bits
-      {10, 3000000000LL, 2000000000LL, 13},      // stake 4e10: 13.33
-      {10, 4, 1, 5},                             // 5.0 exactly
-      {1, 4, 1, 1},                              // 0.5 rounds up
-      {90000, 1, 5000000000000000000LL, kMax},   // beyond 64 bits: the largest
-      {3, kMax, kMax, 6},                        // stake beyond 64 bits, quotient small
+      {10, 3000000000LL, 1, 0},                 // amount beyond 32 bits
+      {10, 3000000000LL, 2000000000LL, 13},     // stake 4e10: 13.33
+      {10, 4, 1, 5},                            // 5.0 exactly
+      {1, 4, 1, 1},                             // 0.5 rounds up
+      {90000, 1, 5000000000000000000LL, kMax},  // beyond 64 bits: the largest
+      {3, kMax, kMax, 6},                       // stake beyond 64 bits, quotient small
   };
   for (const auto& c : cases)
     EXPECT_EQ(quick::breakEven(c.periods, c.amount, c.bets), c.want) << c.amount << " " << c.bets;
@@ -269,14 +269,17 @@ TEST_F(QuickPagesTest, NoticesUnderTheBusyPointerShowTheOrdinaryPointer) {
 TEST(QuickRawDrillDown, FollowersOfTheGroupKeyAndTheIssueTail) {
   rt::Grid raw(quick::dw_qyhsfx().columns);
   const char* issues[] = {"20140506001", "20140506002", " 20140507001 ", "20140507002", "x"};
-  const char* keys[][5] = {{" 1", "2", "3", "4", "5"}, {"9", "9", "9", "9", "9"},
-                           {"1", "2", "3", "4", "5 "}, {"1", "2", "3", "4", nullptr},
+  const char* keys[][5] = {{" 1", "2", "3", "4", "5"},
+                           {"9", "9", "9", "9", "9"},
+                           {"1", "2", "3", "4", "5 "},
+                           {"1", "2", "3", "4", nullptr},
                            {"12", "3", "4", "5", ""}};
   for (int r = 0; r < 5; ++r) {
     raw.insertRow(0);
     raw.setItem(r + 1, "ls_issue", QString::fromLatin1(issues[r]));
     for (int k = 0; k < 5; ++k)
-      if (keys[r][k]) raw.setItem(r + 1, raw.columnIndex("a15") + k, QString::fromLatin1(keys[r][k]));
+      if (keys[r][k])
+        raw.setItem(r + 1, raw.columnIndex("a15") + k, QString::fromLatin1(keys[r][k]));
   }
   const quick::RawFollowers f = quick::rawFollowers(raw, 1);
   // Rows 1 and 3 share "12345" once trimmed (row 5 joins to it as well, but

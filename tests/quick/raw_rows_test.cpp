@@ -28,9 +28,9 @@ TEST(QuickNumberItem, EachPlayTypePicksAndOrdersItsNumbers) {
   const struct {
     const char* type;
     const char* item;
-  } cases[] = {{"前二", "03,01"},         {"后二", "10,09"},         {"前三", "03,11"},
-               {"后三", "11,09"},         {"组选前二", "01,03"},     {"组选后二", "09,10"},
-               {"组选前三", "01,03,11"},  {"组选后三", "09,10,11"}};
+  } cases[] = {{"前二", "03,01"},        {"后二", "10,09"},       {"前三", "03,11"},
+               {"后三", "11,09"},        {"组选前二", "01,03"},   {"组选后二", "09,10"},
+               {"组选前三", "01,03,11"}, {"组选后三", "09,10,11"}};
   for (const auto& c : cases) {
     const int code = quick::playTypeCode(QString::fromUtf8(c.type));
     ASSERT_GT(code, 0) << c.type;
@@ -42,8 +42,10 @@ TEST(QuickNumberItem, EachPlayTypePicksAndOrdersItsNumbers) {
 
 TEST(QuickNumberItem, GroupTypesSortByValueInEveryOrder) {
   const int front3 = quick::playTypeCode("组选前三"), back3 = quick::playTypeCode("组选后三");
-  const DrawNumbers orders[] = {{"03", "07", "11", "01", "02"}, {"11", "07", "03", "01", "02"},
-                                {"07", "11", "03", "01", "02"}, {"10", "09", "02", "01", "04"}};
+  const DrawNumbers orders[] = {{"03", "07", "11", "01", "02"},
+                                {"11", "07", "03", "01", "02"},
+                                {"07", "11", "03", "01", "02"},
+                                {"10", "09", "02", "01", "04"}};
   EXPECT_EQ(quick::numberItem(front3, orders[0]), "03,07,11");
   EXPECT_EQ(quick::numberItem(front3, orders[1]), "03,07,11");
   EXPECT_EQ(quick::numberItem(front3, orders[2]), "03,07,11");
@@ -51,9 +53,10 @@ TEST(QuickNumberItem, GroupTypesSortByValueInEveryOrder) {
   const struct {
     DrawNumbers d;
     const char* item;
-  } back[] = {{{"03", "01", "11", "10", "09"}, "09,10,11"}, {{"07", "02", "09", "03", "05"}, "03,05,09"},
-              {{"01", "02", "06", "03", "10"}, "03,06,10"}, {{"08", "10", "05", "09", "02"}, "02,05,09"},
-              {{"04", "01", "02", "11", "07"}, "02,07,11"}, {{"01", "04", "02", "06", "11"}, "02,06,11"}};
+  } back[] = {
+      {{"03", "01", "11", "10", "09"}, "09,10,11"}, {{"07", "02", "09", "03", "05"}, "03,05,09"},
+      {{"01", "02", "06", "03", "10"}, "03,06,10"}, {{"08", "10", "05", "09", "02"}, "02,05,09"},
+      {{"04", "01", "02", "11", "07"}, "02,07,11"}, {{"01", "04", "02", "06", "11"}, "02,06,11"}};
   for (const auto& c : back) EXPECT_EQ(quick::numberItem(back3, c.d), c.item);
 }
 
@@ -76,9 +79,15 @@ TEST(QuickWholeNumber, DigitsWithoutCommasAs64Bit) {
   const struct {
     const char* text;
     std::int64_t value;
-  } cases[] = {{"03,07", 307},       {"01,03,11", 10311},   {"20140506023", 20140506023LL},
-               {"", 0},              {",", 0},              {" 307", 0},
-               {"3-7", 0},           {"-5", 0},             {"99999999999999999999", 0}};
+  } cases[] = {{"03,07", 307},
+               {"01,03,11", 10311},
+               {"20140506023", 20140506023LL},
+               {"", 0},
+               {",", 0},
+               {" 307", 0},
+               {"3-7", 0},
+               {"-5", 0},
+               {"99999999999999999999", 0}};
   for (const auto& c : cases) EXPECT_EQ(quick::wholeNumber(c.text), c.value) << c.text;
 }
 
@@ -93,8 +102,8 @@ TEST(QuickRawRows, RowValuesForEveryPlayType) {
                                               QStringList{"11", "02"}, QStringList{"10", "07"},
                                               QStringList{"09", "04"}};
   const quick::Groups groups = {true, false, true, true, false};
-  const char* items[8][2] = {{"03,01", "05,11"}, {"10,09", "07,04"}, {"03,11", "05,02"},
-                             {"11,09", "02,04"}, {"01,03", "05,11"}, {"09,10", "04,07"},
+  const char* items[8][2] = {{"03,01", "05,11"},       {"10,09", "07,04"},      {"03,11", "05,02"},
+                             {"11,09", "02,04"},       {"01,03", "05,11"},      {"09,10", "04,07"},
                              {"01,03,11", "02,05,11"}, {"09,10,11", "02,04,07"}};
   for (int code = 1; code <= 8; ++code) {
     const quick::RawRows rows = quick::buildRawRows(numbers, code, groups);
@@ -116,8 +125,9 @@ TEST(QuickRawRows, RowValuesForEveryPlayType) {
 }
 
 TEST(QuickRawRows, WithoutGroupsOrPlayTypeNothingIsCounted) {
-  const std::array<QStringList, 5> numbers = {QStringList{"03"}, QStringList{"07"}, QStringList{"01"},
-                                              QStringList{"09"}, QStringList{"11"}};
+  const std::array<QStringList, 5> numbers = {QStringList{"03"}, QStringList{"07"},
+                                              QStringList{"01"}, QStringList{"09"},
+                                              QStringList{"11"}};
   const quick::RawRows none = quick::buildRawRows(numbers, 1, {});
   ASSERT_EQ(none.size(), 1);
   EXPECT_EQ(none.digits, "");
@@ -150,8 +160,8 @@ TEST(QuickRawRows, RowsWrittenAndAppendedAsText) {
   EXPECT_EQ(g.column("ls_hm"), QStringList({"25", "25", "25"}));
   QStringList first;
   for (int c = 3; c <= 23; ++c) first << g.text(1, c);
-  EXPECT_EQ(first, QStringList({"2", "1", "0", "1", "0", "0", "2", "1", "0", "0", "0", "2", "1", "1",
-                                "3", "1", "3", "2", "4", "", "318"}));
+  EXPECT_EQ(first, QStringList({"2", "1", "0", "1", "0", "0", "2", "1", "0", "0",  "0",
+                                "2", "1", "1", "3", "1", "3", "2", "4", "",  "318"}));
   EXPECT_EQ(g.text(2, "a21"), "20140506023");
   EXPECT_EQ(g.text(3, "a1"), "0");
   EXPECT_EQ(g.text(3, "a21"), "20140506023");

@@ -46,14 +46,14 @@ class QuickWindowTest : public testenv::WindowTest {
     EXPECT_NE(w, nullptr);
     return w;
   }
-
 };
 
 // Five draws of a small history, oldest first.
-const QList<testenv::Draw> kDraws = {
-    {"20140506001", {"03", "07", "01", "09", "11"}}, {"20140506002", {"05", "02", "10", "04", "08"}},
-    {"20140506003", {"11", "01", "06", "03", "02"}}, {"20140506004", {"08", "09", "04", "05", "07"}},
-    {"20140506005", {"02", "03", "11", "10", "01"}}};
+const QList<testenv::Draw> kDraws = {{"20140506001", {"03", "07", "01", "09", "11"}},
+                                     {"20140506002", {"05", "02", "10", "04", "08"}},
+                                     {"20140506003", {"11", "01", "06", "03", "02"}},
+                                     {"20140506004", {"08", "09", "04", "05", "07"}},
+                                     {"20140506005", {"02", "03", "11", "10", "01"}}};
 
 TEST_F(QuickWindowTest, OpeningRestoresSettingsAndLoadsTheNewestDrawsOldestFirst) {
   const QList<testenv::Draw> draws = testenv::syntheticDraws(1003, "20140101001", 7);
@@ -522,12 +522,13 @@ TEST_F(QuickWindowTest, AnalysisRowDoubleClickAnnouncesItsFirstThreeGroups) {
   w_qyhsfx* w = openWindow();
   rt::Grid& dw_3 = w->tabpage_4.dw_3->grid();
   // Keys "1 01 1" and "10 1 1" join alike; the last letter groups play no part.
-  const char* groups[4][4] = {{"1", "01", "1", "9"}, {"5", "5", "5", "9"}, {"10", "1", "1", "0"},
-                              {"7", "7", "7", "7"}};
+  const char* groups[4][4] = {
+      {"1", "01", "1", "9"}, {"5", "5", "5", "9"}, {"10", "1", "1", "0"}, {"7", "7", "7", "7"}};
   for (int r = 1; r <= 4; ++r) {
     dw_3.insertRow(0);
     dw_3.setItem(r, "ls_issue", QString::number(r));
-    for (int k = 0; k < 4; ++k) dw_3.setItem(r, 17 + k, QString::fromLatin1(groups[r - 1][k]));  // a15 on
+    for (int k = 0; k < 4; ++k)
+      dw_3.setItem(r, 17 + k, QString::fromLatin1(groups[r - 1][k]));  // a15 on
   }
   emit w->tabpage_4.dw_3->doubleClicked(1, "a15");
   ASSERT_EQ(dialogs->boxes.size(), 1);

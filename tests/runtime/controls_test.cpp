@@ -168,8 +168,11 @@ TEST(Controls, WindowReactivationIsNoFocusChange) {
   struct Case {
     Qt::FocusReason reason;
     int counted;
-  } cases[] = {{Qt::MouseFocusReason, 1}, {Qt::TabFocusReason, 1}, {Qt::OtherFocusReason, 1},
-               {Qt::ActiveWindowFocusReason, 0}, {Qt::PopupFocusReason, 0}};
+  } cases[] = {{Qt::MouseFocusReason, 1},
+               {Qt::TabFocusReason, 1},
+               {Qt::OtherFocusReason, 1},
+               {Qt::ActiveWindowFocusReason, 0},
+               {Qt::PopupFocusReason, 0}};
   for (const Case& c : cases) {
     gf.clear();
     lf.clear();

@@ -26,14 +26,14 @@ namespace {
 const QColor kOrange(255, 126, 0), kPale(255, 251, 205), kYellow(249, 244, 0), kRed(229, 70, 70);
 
 Column col(const QString& name, const QString& header, bool visible = true) {
-    Column c;
-    c.name = name;
-    c.header = header;
-    c.width = 300;
-    c.visible = visible;
-    c.editable = true;
-    c.maxLength = 3;
-    return c;
+  Column c;
+  c.name = name;
+  c.header = header;
+  c.width = 300;
+  c.visible = visible;
+  c.editable = true;
+  c.maxLength = 3;
+  return c;
 }
 
 int num(const Grid& g, int row, const char* c) { return g.text(row, c).toInt(); }
@@ -41,273 +41,292 @@ int num(const Grid& g, int row, const char* c) { return g.text(row, c).toInt(); 
 // A small pattern table: issue, three flags, a letter-group column covered by
 // the flags' sum, a hidden column and a computed column of its own.
 const GridObject& tableObject() {
-    static const GridObject obj = [] {
-        GridObject o;
-        o.name = "dw_test";
-        o.columns = {col("ls_issue", "期号"), col("ls_a1", "A"), col("ls_a2", "B"), col("ls_a3", "C"),
-                     col("ls_b8", "ABC"), col("ls_c6", "Ls C6", false)};
-        o.computed = {
-            {"t_1", "", [](const Grid& g, int r) {
-                 return QString::number(num(g, r, "ls_a1") + num(g, r, "ls_a2") + num(g, r, "ls_a3"));
-             }, 0, Qt::AlignCenter, "ls_b8"},
-            {"t_len", "len", [](const Grid& g, int r) { return QString::number(g.text(r, 1).size()); }, 200,
-             Qt::AlignCenter, {}},
-        };
-        o.summaries = {
-            {"t_3", [](const Grid&) { return QString("总统计期"); }, {}, 1, QColor(0, 0, 255)},
-            {"t_4", [](const Grid& g) { return QString::number(g.rowCount()); }, {}, 2, QColor(0, 0, 255)},
-            {"t_2", [](const Grid& g) {
-                 int s = 0;
-                 for (int r = 1; r <= g.rowCount(); ++r) s += num(g, r, "ls_a1");
-                 return QString::number(s);
-             }, "ls_a1", 1, {}},
-        };
-        o.background = [](const Grid& g, int row, int c, bool isCurrent) -> std::optional<QColor> {
-            if (c == 1) return isCurrent ? kOrange : kPale;
-            if (c >= 2 && c <= 4) return g.text(row, c).toInt() > 0 ? kYellow : QColor(Qt::white);
-            if (c == 5) return num(g, row, "ls_a1") + num(g, row, "ls_a2") + num(g, row, "ls_a3") < 1
-                                   ? kRed : QColor(254, 235, 208);
-            return std::nullopt;
-        };
-        return o;
-    }();
-    return obj;
+  static const GridObject obj = [] {
+    GridObject o;
+    o.name = "dw_test";
+    o.columns = {col("ls_issue", "期号"), col("ls_a1", "A"),   col("ls_a2", "B"),
+                 col("ls_a3", "C"),       col("ls_b8", "ABC"), col("ls_c6", "Ls C6", false)};
+    o.computed = {
+        {"t_1", "",
+         [](const Grid& g, int r) {
+           return QString::number(num(g, r, "ls_a1") + num(g, r, "ls_a2") + num(g, r, "ls_a3"));
+         },
+         0, Qt::AlignCenter, "ls_b8"},
+        {"t_len",
+         "len",
+         [](const Grid& g, int r) { return QString::number(g.text(r, 1).size()); },
+         200,
+         Qt::AlignCenter,
+         {}},
+    };
+    o.summaries = {
+        {"t_3", [](const Grid&) { return QString("总统计期"); }, {}, 1, QColor(0, 0, 255)},
+        {"t_4",
+         [](const Grid& g) { return QString::number(g.rowCount()); },
+         {},
+         2,
+         QColor(0, 0, 255)},
+        {"t_2",
+         [](const Grid& g) {
+           int s = 0;
+           for (int r = 1; r <= g.rowCount(); ++r) s += num(g, r, "ls_a1");
+           return QString::number(s);
+         },
+         "ls_a1",
+         1,
+         {}},
+    };
+    o.background = [](const Grid& g, int row, int c, bool isCurrent) -> std::optional<QColor> {
+      if (c == 1) return isCurrent ? kOrange : kPale;
+      if (c >= 2 && c <= 4) return g.text(row, c).toInt() > 0 ? kYellow : QColor(Qt::white);
+      if (c == 5)
+        return num(g, row, "ls_a1") + num(g, row, "ls_a2") + num(g, row, "ls_a3") < 1
+                   ? kRed
+                   : QColor(254, 235, 208);
+      return std::nullopt;
+    };
+    return o;
+  }();
+  return obj;
 }
 
 struct DataWindowTest : ::testing::Test {
-    DataWindow dw;
-    rt::GridModel* m = nullptr;
+  DataWindow dw;
+  rt::GridModel* m = nullptr;
 
-    void SetUp() override {
-        dw.setDataObject(tableObject());
-        m = dw.gridModel();
-        dw.resize(800, 300);
-        Grid& g = dw.grid();
-        const QList<QStringList> rows = {{"20240101001", "1", "0", "1"}, {"20240101002", "0", "0", "0"},
-                                         {"20240101003", "0", "1", "0"}};
-        for (const QStringList& r : rows) {
-            const int n = g.insertRow(0);
-            for (int c = 0; c < r.size(); ++c) g.setItem(n, c + 1, r[c]);
-        }
-        dw.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dw));
+  void SetUp() override {
+    dw.setDataObject(tableObject());
+    m = dw.gridModel();
+    dw.resize(800, 300);
+    Grid& g = dw.grid();
+    const QList<QStringList> rows = {{"20240101001", "1", "0", "1"},
+                                     {"20240101002", "0", "0", "0"},
+                                     {"20240101003", "0", "1", "0"}};
+    for (const QStringList& r : rows) {
+      const int n = g.insertRow(0);
+      for (int c = 0; c < r.size(); ++c) g.setItem(n, c + 1, r[c]);
     }
+    dw.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dw));
+  }
 
-    QVariant cell(int row, int section, int role = Qt::DisplayRole) const {
-        return m->data(m->index(row - 1, section), role);
-    }
-    QColor background(int row, int section) const {
-        return cell(row, section, Qt::BackgroundRole).value<QBrush>().color();
-    }
-    QPoint centre(int row, int section) const {
-        return dw.visualRect(m->index(row - 1, section)).center();
-    }
+  QVariant cell(int row, int section, int role = Qt::DisplayRole) const {
+    return m->data(m->index(row - 1, section), role);
+  }
+  QColor background(int row, int section) const {
+    return cell(row, section, Qt::BackgroundRole).value<QBrush>().color();
+  }
+  QPoint centre(int row, int section) const {
+    return dw.visualRect(m->index(row - 1, section)).center();
+  }
 };
 
 }  // namespace
 
 TEST_F(DataWindowTest, ModelShowsValuesNullsAndComputedTexts) {
-    // Shown: 5 data columns (ls_c6 hidden) and the computed column of its own.
-    ASSERT_EQ(m->columnCount(), 6);
-    EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), "期号");
-    EXPECT_EQ(m->headerData(5, Qt::Horizontal).toString(), "len");
-    EXPECT_EQ(cell(1, 0).toString(), "20240101001");
-    EXPECT_EQ(cell(1, 4).toString(), "2") << "the group sum is drawn over ls_b8";
-    EXPECT_EQ(cell(1, 5).toString(), "11");
+  // Shown: 5 data columns (ls_c6 hidden) and the computed column of its own.
+  ASSERT_EQ(m->columnCount(), 6);
+  EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), "期号");
+  EXPECT_EQ(m->headerData(5, Qt::Horizontal).toString(), "len");
+  EXPECT_EQ(cell(1, 0).toString(), "20240101001");
+  EXPECT_EQ(cell(1, 4).toString(), "2") << "the group sum is drawn over ls_b8";
+  EXPECT_EQ(cell(1, 5).toString(), "11");
 
-    Grid& g = dw.grid();
-    g.setItem(2, "ls_issue", QString(""));
-    g.setItem(3, "ls_issue", std::nullopt);
-    EXPECT_TRUE(cell(2, 0).isValid());
-    EXPECT_EQ(cell(2, 0).toString(), "");
-    EXPECT_FALSE(cell(3, 0).isValid()) << "no value shows nothing, not an empty text";
+  Grid& g = dw.grid();
+  g.setItem(2, "ls_issue", QString(""));
+  g.setItem(3, "ls_issue", std::nullopt);
+  EXPECT_TRUE(cell(2, 0).isValid());
+  EXPECT_EQ(cell(2, 0).toString(), "");
+  EXPECT_FALSE(cell(3, 0).isValid()) << "no value shows nothing, not an empty text";
 
-    g.setItem(2, "ls_a2", QString("3"));
-    EXPECT_EQ(cell(2, 4).toString(), "3") << "computed texts follow the values";
-    EXPECT_EQ(m->gridColumn(4), 5);
-    EXPECT_EQ(m->gridColumn(5), 0);
+  g.setItem(2, "ls_a2", QString("3"));
+  EXPECT_EQ(cell(2, 4).toString(), "3") << "computed texts follow the values";
+  EXPECT_EQ(m->gridColumn(4), 5);
+  EXPECT_EQ(m->gridColumn(5), 0);
 }
 
 TEST_F(DataWindowTest, ColourRulesFollowValuesAndCurrentRow) {
-    Grid& g = dw.grid();
-    EXPECT_EQ(background(1, 1), kYellow);
-    EXPECT_EQ(background(1, 2), QColor(Qt::white));
-    EXPECT_EQ(background(2, 4), kRed);
-    EXPECT_EQ(background(1, 4), QColor(254, 235, 208));
+  Grid& g = dw.grid();
+  EXPECT_EQ(background(1, 1), kYellow);
+  EXPECT_EQ(background(1, 2), QColor(Qt::white));
+  EXPECT_EQ(background(2, 4), kRed);
+  EXPECT_EQ(background(1, 4), QColor(254, 235, 208));
 
-    g.scrollToRow(2);
-    EXPECT_EQ(background(2, 0), kOrange);
-    EXPECT_EQ(background(1, 0), kPale);
-    EXPECT_EQ(dw.currentIndex().row(), 1) << "the view follows the grid's current row";
+  g.scrollToRow(2);
+  EXPECT_EQ(background(2, 0), kOrange);
+  EXPECT_EQ(background(1, 0), kPale);
+  EXPECT_EQ(dw.currentIndex().row(), 1) << "the view follows the grid's current row";
 
-    g.setItem(2, "ls_a3", QString("1"));
-    EXPECT_EQ(background(2, 3), kYellow);
-    EXPECT_EQ(background(2, 4), QColor(254, 235, 208));
+  g.setItem(2, "ls_a3", QString("1"));
+  EXPECT_EQ(background(2, 3), kYellow);
+  EXPECT_EQ(background(2, 4), QColor(254, 235, 208));
 }
 
 TEST_F(DataWindowTest, UserClickReportsRowAndColumn) {
-    QSignalSpy clicked(&dw, &DataWindow::clicked);
-    QSignalSpy focus(&dw, &DataWindow::rowFocusChanged);
+  QSignalSpy clicked(&dw, &DataWindow::clicked);
+  QSignalSpy focus(&dw, &DataWindow::rowFocusChanged);
 
-    QTest::mouseClick(dw.viewport(), Qt::LeftButton, {}, centre(3, 2));
-    ASSERT_EQ(clicked.size(), 1);
-    EXPECT_EQ(clicked.at(0).at(0).toInt(), 3);
-    EXPECT_EQ(clicked.at(0).at(1).toString(), "ls_a2");
-    EXPECT_EQ(dw.clickedColumn(), 3);
-    ASSERT_EQ(focus.size(), 1);
-    EXPECT_EQ(focus.at(0).at(0).toInt(), 3);
-    EXPECT_EQ(dw.grid().currentRow(), 3);
-    EXPECT_EQ(background(3, 0), kOrange);
+  QTest::mouseClick(dw.viewport(), Qt::LeftButton, {}, centre(3, 2));
+  ASSERT_EQ(clicked.size(), 1);
+  EXPECT_EQ(clicked.at(0).at(0).toInt(), 3);
+  EXPECT_EQ(clicked.at(0).at(1).toString(), "ls_a2");
+  EXPECT_EQ(dw.clickedColumn(), 3);
+  ASSERT_EQ(focus.size(), 1);
+  EXPECT_EQ(focus.at(0).at(0).toInt(), 3);
+  EXPECT_EQ(dw.grid().currentRow(), 3);
+  EXPECT_EQ(background(3, 0), kOrange);
 
-    // A click on a text laid over a column counts as that column; one on a
-    // computed column of its own as no column.
-    QTest::mouseClick(dw.viewport(), Qt::LeftButton, {}, centre(1, 4));
-    EXPECT_EQ(dw.clickedColumn(), 5);
-    EXPECT_EQ(clicked.last().at(1).toString(), "ls_b8");
-    QTest::mouseClick(dw.viewport(), Qt::LeftButton, {}, centre(1, 5));
-    EXPECT_EQ(dw.clickedColumn(), 0);
+  // A click on a text laid over a column counts as that column; one on a
+  // computed column of its own as no column.
+  QTest::mouseClick(dw.viewport(), Qt::LeftButton, {}, centre(1, 4));
+  EXPECT_EQ(dw.clickedColumn(), 5);
+  EXPECT_EQ(clicked.last().at(1).toString(), "ls_b8");
+  QTest::mouseClick(dw.viewport(), Qt::LeftButton, {}, centre(1, 5));
+  EXPECT_EQ(dw.clickedColumn(), 0);
 
-    // Below the last row: no row.
-    const QPoint below(centre(3, 1).x(), dw.visualRect(m->index(2, 1)).bottom() + 20);
-    QTest::mouseClick(dw.viewport(), Qt::LeftButton, {}, below);
-    EXPECT_EQ(clicked.last().at(0).toInt(), 0);
-    EXPECT_EQ(dw.clickedColumn(), 2);
+  // Below the last row: no row.
+  const QPoint below(centre(3, 1).x(), dw.visualRect(m->index(2, 1)).bottom() + 20);
+  QTest::mouseClick(dw.viewport(), Qt::LeftButton, {}, below);
+  EXPECT_EQ(clicked.last().at(0).toInt(), 0);
+  EXPECT_EQ(dw.clickedColumn(), 2);
 
-    QSignalSpy dbl(&dw, &DataWindow::doubleClicked);
-    QTest::mouseDClick(dw.viewport(), Qt::LeftButton, {}, centre(2, 0));
-    ASSERT_EQ(dbl.size(), 1);
-    EXPECT_EQ(dbl.at(0).at(0).toInt(), 2);
-    EXPECT_EQ(dbl.at(0).at(1).toString(), "ls_issue");
+  QSignalSpy dbl(&dw, &DataWindow::doubleClicked);
+  QTest::mouseDClick(dw.viewport(), Qt::LeftButton, {}, centre(2, 0));
+  ASSERT_EQ(dbl.size(), 1);
+  EXPECT_EQ(dbl.at(0).at(0).toInt(), 2);
+  EXPECT_EQ(dbl.at(0).at(1).toString(), "ls_issue");
 }
 
 TEST_F(DataWindowTest, CodeChangesFireNoUserSignals) {
-    QSignalSpy clicked(&dw, &DataWindow::clicked);
-    QSignalSpy focus(&dw, &DataWindow::rowFocusChanged);
-    QSignalSpy changed(&dw, &DataWindow::itemChanged);
-    Grid& g = dw.grid();
-    g.setItem(1, "ls_a1", QString("0"));
-    g.setCurrentRow(2);
-    dw.scrollToRow(99);
-    g.insertRow(1);
-    g.deleteRow(1);
-    g.setColumn("ls_a2", {"1", "1", "1", "1"});
-    g.setSort("ls_issue D");
-    g.sort();
-    g.reset();
-    EXPECT_EQ(clicked.size() + focus.size() + changed.size(), 0);
-    EXPECT_EQ(m->rowCount(), 0);
+  QSignalSpy clicked(&dw, &DataWindow::clicked);
+  QSignalSpy focus(&dw, &DataWindow::rowFocusChanged);
+  QSignalSpy changed(&dw, &DataWindow::itemChanged);
+  Grid& g = dw.grid();
+  g.setItem(1, "ls_a1", QString("0"));
+  g.setCurrentRow(2);
+  dw.scrollToRow(99);
+  g.insertRow(1);
+  g.deleteRow(1);
+  g.setColumn("ls_a2", {"1", "1", "1", "1"});
+  g.setSort("ls_issue D");
+  g.sort();
+  g.reset();
+  EXPECT_EQ(clicked.size() + focus.size() + changed.size(), 0);
+  EXPECT_EQ(m->rowCount(), 0);
 }
 
 TEST_F(DataWindowTest, UserEditReportsItemChanged) {
-    QSignalSpy changed(&dw, &DataWindow::itemChanged);
-    // The handler runs while the edit is being accepted: the row still reads as it was.
-    QString heldDuringSignal;
-    QObject::connect(&dw, &DataWindow::itemChanged, &dw,
-                     [&] { heldDuringSignal = dw.grid().text(2, "ls_a1"); });
-    dw.edit(m->index(1, 1));
-    auto* editor = dw.viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->maxLength(), 3);
-    editor->setText("12");
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();  // the editor commits through a queued call
-    ASSERT_EQ(changed.size(), 1);
-    EXPECT_EQ(changed.at(0).at(0).toInt(), 2);
-    EXPECT_EQ(changed.at(0).at(1).toString(), "ls_a1");
-    EXPECT_EQ(changed.at(0).at(2).toString(), "12");
-    EXPECT_EQ(heldDuringSignal, "0");
-    EXPECT_EQ(dw.grid().text(2, "ls_a1"), "12");
-    EXPECT_FALSE(m->flags(m->index(0, 4)) & Qt::ItemIsEditable) << "computed texts are not typed into";
+  QSignalSpy changed(&dw, &DataWindow::itemChanged);
+  // The handler runs while the edit is being accepted: the row still reads as it was.
+  QString heldDuringSignal;
+  QObject::connect(&dw, &DataWindow::itemChanged, &dw,
+                   [&] { heldDuringSignal = dw.grid().text(2, "ls_a1"); });
+  dw.edit(m->index(1, 1));
+  auto* editor = dw.viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->maxLength(), 3);
+  editor->setText("12");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();  // the editor commits through a queued call
+  ASSERT_EQ(changed.size(), 1);
+  EXPECT_EQ(changed.at(0).at(0).toInt(), 2);
+  EXPECT_EQ(changed.at(0).at(1).toString(), "ls_a1");
+  EXPECT_EQ(changed.at(0).at(2).toString(), "12");
+  EXPECT_EQ(heldDuringSignal, "0");
+  EXPECT_EQ(dw.grid().text(2, "ls_a1"), "12");
+  EXPECT_FALSE(m->flags(m->index(0, 4)) & Qt::ItemIsEditable)
+      << "computed texts are not typed into";
 }
 
 TEST_F(DataWindowTest, SummariesAndBulkLoads) {
-    EXPECT_GT(dw.footerHeight(), 0);
-    // The strip must not push the column headers out of sight.
-    ASSERT_TRUE(dw.horizontalHeader()->isVisible());
-    EXPECT_GT(dw.horizontalHeader()->height(), 0);
-    EXPECT_GE(dw.viewport()->geometry().top(), dw.horizontalHeader()->geometry().bottom());
-    EXPECT_LE(dw.viewport()->geometry().bottom(), dw.height() - dw.footerHeight());
-    EXPECT_EQ(dw.summaryText("t_4"), "3");
-    EXPECT_EQ(dw.summaryText("t_2"), "1");
-    EXPECT_EQ(dw.summaryText("t_3"), "总统计期");
-    EXPECT_EQ(dw.summaryText("nope"), "");
+  EXPECT_GT(dw.footerHeight(), 0);
+  // The strip must not push the column headers out of sight.
+  ASSERT_TRUE(dw.horizontalHeader()->isVisible());
+  EXPECT_GT(dw.horizontalHeader()->height(), 0);
+  EXPECT_GE(dw.viewport()->geometry().top(), dw.horizontalHeader()->geometry().bottom());
+  EXPECT_LE(dw.viewport()->geometry().bottom(), dw.height() - dw.footerHeight());
+  EXPECT_EQ(dw.summaryText("t_4"), "3");
+  EXPECT_EQ(dw.summaryText("t_2"), "1");
+  EXPECT_EQ(dw.summaryText("t_3"), "总统计期");
+  EXPECT_EQ(dw.summaryText("nope"), "");
 
-    QSignalSpy dataChanged(m, &QAbstractItemModel::dataChanged);
-    QSignalSpy inserted(m, &QAbstractItemModel::rowsInserted);
-    QSignalSpy reset(m, &QAbstractItemModel::modelReset);
-    Grid& g = dw.grid();
-    {
-        Grid::BulkUpdate bulk(g);
-        for (int i = 0; i < 5000; ++i) {
-            const int r = g.insertRow(0);
-            g.setItem(r, "ls_a1", QString("1"));
-        }
+  QSignalSpy dataChanged(m, &QAbstractItemModel::dataChanged);
+  QSignalSpy inserted(m, &QAbstractItemModel::rowsInserted);
+  QSignalSpy reset(m, &QAbstractItemModel::modelReset);
+  Grid& g = dw.grid();
+  {
+    Grid::BulkUpdate bulk(g);
+    for (int i = 0; i < 5000; ++i) {
+      const int r = g.insertRow(0);
+      g.setItem(r, "ls_a1", QString("1"));
     }
-    EXPECT_EQ(dataChanged.size(), 0);
-    EXPECT_EQ(inserted.size(), 0);
-    EXPECT_EQ(reset.size(), 1);
-    EXPECT_EQ(m->rowCount(), 5003);
-    EXPECT_EQ(dw.summaryText("t_4"), "5003");
-    EXPECT_EQ(dw.summaryText("t_2"), "5001");
-    dw.scrollToRow(4000);
-    QApplication::processEvents();
-    EXPECT_EQ(g.firstVisibleRow(), dw.rowAt(0) + 1);
-    EXPECT_GT(g.firstVisibleRow(), 3000);
-    // The last row can be scrolled fully into view above the footer strip.
-    dw.scrollToRow(g.rowCount());
-    QApplication::processEvents();
-    const QRect last = dw.visualRect(m->index(g.rowCount() - 1, 0));
-    EXPECT_TRUE(last.isValid());
-    EXPECT_LE(last.bottom(), dw.viewport()->height());
+  }
+  EXPECT_EQ(dataChanged.size(), 0);
+  EXPECT_EQ(inserted.size(), 0);
+  EXPECT_EQ(reset.size(), 1);
+  EXPECT_EQ(m->rowCount(), 5003);
+  EXPECT_EQ(dw.summaryText("t_4"), "5003");
+  EXPECT_EQ(dw.summaryText("t_2"), "5001");
+  dw.scrollToRow(4000);
+  QApplication::processEvents();
+  EXPECT_EQ(g.firstVisibleRow(), dw.rowAt(0) + 1);
+  EXPECT_GT(g.firstVisibleRow(), 3000);
+  // The last row can be scrolled fully into view above the footer strip.
+  dw.scrollToRow(g.rowCount());
+  QApplication::processEvents();
+  const QRect last = dw.visualRect(m->index(g.rowCount() - 1, 0));
+  EXPECT_TRUE(last.isValid());
+  EXPECT_LE(last.bottom(), dw.viewport()->height());
 }
 
 // Retrieve, change and save through the control over a real SQLite source;
 // a failure is reported to the user once and returned as -1.
 TEST(DataWindowDb, RetrieveUpdateAndErrorReport) {
-    const QString path = testenv::root() + "/dw.db";
-    ASSERT_TRUE(rt::writeUserDataSource("DwTest", "SQLite3", {{"Database", path}}));
-    rt::Transaction tx;
-    tx.DBParm = "ConnectString='DSN=DwTest'";
-    ASSERT_EQ(tx.connect(), 0) << tx.SQLErrText.toStdString();
-    ASSERT_EQ(tx.execute("CREATE TABLE ls_t (ls_issue VARCHAR(20) PRIMARY KEY, ls_a1 VARCHAR(10))"), 0);
-    ASSERT_EQ(tx.execute("INSERT INTO ls_t VALUES (?, ?)", {"20240101002", "05"}), 0);
-    ASSERT_EQ(tx.execute("INSERT INTO ls_t VALUES (?, ?)", {"20240101001", "03"}), 0);
-    ASSERT_EQ(tx.commit(), 0);
+  const QString path = testenv::root() + "/dw.db";
+  ASSERT_TRUE(rt::writeUserDataSource("DwTest", "SQLite3", {{"Database", path}}));
+  rt::Transaction tx;
+  tx.DBParm = "ConnectString='DSN=DwTest'";
+  ASSERT_EQ(tx.connect(), 0) << tx.SQLErrText.toStdString();
+  ASSERT_EQ(tx.execute("CREATE TABLE ls_t (ls_issue VARCHAR(20) PRIMARY KEY, ls_a1 VARCHAR(10))"),
+            0);
+  ASSERT_EQ(tx.execute("INSERT INTO ls_t VALUES (?, ?)", {"20240101002", "05"}), 0);
+  ASSERT_EQ(tx.execute("INSERT INTO ls_t VALUES (?, ?)", {"20240101001", "03"}), 0);
+  ASSERT_EQ(tx.commit(), 0);
 
-    static GridObject obj;
-    obj.columns = {col("ls_issue", "期号"), col("ls_a1", "A")};
-    obj.select = "SELECT ls_issue, ls_a1 FROM ls_t WHERE ls_issue > ?";
-    obj.updateTable = "ls_t";
-    obj.keyColumns = {"ls_issue"};
-    obj.sort = "ls_issue A";
-    auto* dialogs = rt::installScriptedDialogs();
+  static GridObject obj;
+  obj.columns = {col("ls_issue", "期号"), col("ls_a1", "A")};
+  obj.select = "SELECT ls_issue, ls_a1 FROM ls_t WHERE ls_issue > ?";
+  obj.updateTable = "ls_t";
+  obj.keyColumns = {"ls_issue"};
+  obj.sort = "ls_issue A";
+  auto* dialogs = rt::installScriptedDialogs();
 
-    DataWindow dw;
-    dw.setDataObject(obj);
-    EXPECT_EQ(dw.retrieve({"0"}), -1) << "no transaction yet";
-    ASSERT_EQ(dialogs->boxes.size(), 1);
-    EXPECT_EQ(dialogs->boxes[0].icon, rt::Icon::StopSign);
+  DataWindow dw;
+  dw.setDataObject(obj);
+  EXPECT_EQ(dw.retrieve({"0"}), -1) << "no transaction yet";
+  ASSERT_EQ(dialogs->boxes.size(), 1);
+  EXPECT_EQ(dialogs->boxes[0].icon, rt::Icon::StopSign);
 
-    dw.setTransaction(&tx);
-    ASSERT_EQ(dw.retrieve({"0"}), 2);
-    EXPECT_EQ(dw.grid().column(u"ls_issue"), (QStringList{"20240101001", "20240101002"}));
-    EXPECT_EQ(dw.gridModel()->rowCount(), 2);
+  dw.setTransaction(&tx);
+  ASSERT_EQ(dw.retrieve({"0"}), 2);
+  EXPECT_EQ(dw.grid().column(u"ls_issue"), (QStringList{"20240101001", "20240101002"}));
+  EXPECT_EQ(dw.gridModel()->rowCount(), 2);
 
-    dw.setItem(1, "ls_a1", QString("09"));
-    const int n = dw.insertRow(0);
-    dw.setItem(n, "ls_issue", QString("20240101003"));
-    ASSERT_EQ(dw.update(), 1) << tx.SQLErrText.toStdString();
-    ASSERT_EQ(tx.commit(), 0);
-    const auto rows = tx.select("SELECT ls_issue, ls_a1 FROM ls_t ORDER BY ls_issue");
-    ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0][1].toString(), "09");
-    EXPECT_TRUE(rows[2][1].isNull());
+  dw.setItem(1, "ls_a1", QString("09"));
+  const int n = dw.insertRow(0);
+  dw.setItem(n, "ls_issue", QString("20240101003"));
+  ASSERT_EQ(dw.update(), 1) << tx.SQLErrText.toStdString();
+  ASSERT_EQ(tx.commit(), 0);
+  const auto rows = tx.select("SELECT ls_issue, ls_a1 FROM ls_t ORDER BY ls_issue");
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[0][1].toString(), "09");
+  EXPECT_TRUE(rows[2][1].isNull());
 
-    dw.setSqlSelect("SELECT nope FROM missing_table");
-    EXPECT_EQ(dw.retrieve(), -1);
-    ASSERT_EQ(dialogs->boxes.size(), 2);
-    EXPECT_FALSE(tx.SQLErrText.isEmpty());
-    EXPECT_TRUE(dialogs->boxes[1].text.contains(tx.SQLErrText));
-    EXPECT_EQ(dw.rowCount(), 3) << "a failed retrieve leaves the rows as they were";
-    rt::setDialogService(nullptr);
+  dw.setSqlSelect("SELECT nope FROM missing_table");
+  EXPECT_EQ(dw.retrieve(), -1);
+  ASSERT_EQ(dialogs->boxes.size(), 2);
+  EXPECT_FALSE(tx.SQLErrText.isEmpty());
+  EXPECT_TRUE(dialogs->boxes[1].text.contains(tx.SQLErrText));
+  EXPECT_EQ(dw.rowCount(), 3) << "a failed retrieve leaves the rows as they were";
+  rt::setDialogService(nullptr);
 }

@@ -134,8 +134,7 @@ TEST(DecodePage, CharsetSources) {
       {"no label, not utf-8", gb(text), ""},
       {"header wins over meta", "<meta charset=gb2312>" + u8, "text/html; charset=utf-8"},
   };
-  for (const auto& c : cases)
-    EXPECT_TRUE(rt::decodePage(c.body, c.type).endsWith(text)) << c.what;
+  for (const auto& c : cases) EXPECT_TRUE(rt::decodePage(c.body, c.type).endsWith(text)) << c.what;
 }
 
 // However fast the server sends, no more than about the limit is taken in:

@@ -17,18 +17,23 @@ namespace {
 class GridDbTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const QString path = testenv::root() + "/griddb_" +
-                         QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                         ".db";
+    const QString path =
+        testenv::root() + "/griddb_" +
+        QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+        ".db";
     QFile::remove(path);
     ASSERT_TRUE(rt::writeUserDataSource("GridDb", "SQLite3", {{"Database", path}}));
     tx.DBParm = "ConnectString='DSN=GridDb;UID=admin;PWD=x";
     ASSERT_EQ(tx.connect(), 0) << tx.SQLErrText.toStdString();
-    ASSERT_EQ(tx.execute("CREATE TABLE ls_datasj (ls_issue VARCHAR(20) PRIMARY KEY, ls_a1 VARCHAR(2), "
-                         "ls_a2 VARCHAR(2))"), 0);
-    for (const auto& r : {QVariantList{"2026003", "03", "04"}, QVariantList{"2026001", "01", QVariant()},
-                          QVariantList{"2026002", "02", "05"}})
-      ASSERT_EQ(tx.execute("INSERT INTO ls_datasj (ls_issue, ls_a1, ls_a2) VALUES (?, ?, ?)", r), 0);
+    ASSERT_EQ(
+        tx.execute("CREATE TABLE ls_datasj (ls_issue VARCHAR(20) PRIMARY KEY, ls_a1 VARCHAR(2), "
+                   "ls_a2 VARCHAR(2))"),
+        0);
+    for (const auto& r :
+         {QVariantList{"2026003", "03", "04"}, QVariantList{"2026001", "01", QVariant()},
+          QVariantList{"2026002", "02", "05"}})
+      ASSERT_EQ(tx.execute("INSERT INTO ls_datasj (ls_issue, ls_a1, ls_a2) VALUES (?, ?, ?)", r),
+                0);
     ASSERT_EQ(tx.commit(), 0);
 
     obj.name = "d_data";
@@ -47,7 +52,8 @@ class GridDbTest : public ::testing::Test {
   // The table's rows as "issue|a1|a2" with null shown as "~".
   QStringList table() {
     QStringList out;
-    for (const auto& r : tx.select("SELECT ls_issue, ls_a1, ls_a2 FROM ls_datasj ORDER BY ls_issue")) {
+    for (const auto& r :
+         tx.select("SELECT ls_issue, ls_a1, ls_a2 FROM ls_datasj ORDER BY ls_issue")) {
       QStringList f;
       for (const auto& v : r) f << (v.isNull() ? "~" : v.toString());
       out << f.join('|');
@@ -82,12 +88,17 @@ TEST_F(GridDbTest, RetrieveReplacesRowsSortedWithNulls) {
 
 TEST_F(GridDbTest, RetrieveMapsByNameOrPosition) {
   // Columns listed in another order land in the columns of their names ...
-  ASSERT_EQ(rt::retrieveGrid(grid, tx, "SELECT ls_a2, ls_issue FROM ls_datasj WHERE ls_issue = '2026003'"), 1);
+  ASSERT_EQ(rt::retrieveGrid(grid, tx,
+                             "SELECT ls_a2, ls_issue FROM ls_datasj WHERE ls_issue = '2026003'"),
+            1);
   EXPECT_EQ(grid.text(1, 1), "2026003");
   EXPECT_FALSE(grid.item(1, 2).has_value());
   EXPECT_EQ(grid.text(1, 3), "04");
   // ... and unnamed ones by position; TOP works on SQLite.
-  ASSERT_EQ(rt::retrieveGrid(grid, tx, " SELECT TOP  2  ls_issue || '', ls_a1 From ls_datasj order by ls_issue desc "), 2)
+  ASSERT_EQ(
+      rt::retrieveGrid(
+          grid, tx, " SELECT TOP  2  ls_issue || '', ls_a1 From ls_datasj order by ls_issue desc "),
+      2)
       << tx.SQLErrText.toStdString();
   EXPECT_EQ(grid.column(u"ls_a1"), (QStringList{"02", "03"}));
 }
@@ -109,10 +120,12 @@ TEST_F(GridDbTest, UpdateRoundTrip) {
   const int r = grid.insertRow(0);
   grid.setItem(r, "ls_issue", QString("2026009"));
   grid.setItem(r, "ls_a2", QString("11"));
-  ASSERT_EQ(rt::updateGrid(grid, tx, obj.updateTable, obj.keyColumns), 1) << tx.SQLErrText.toStdString();
+  ASSERT_EQ(rt::updateGrid(grid, tx, obj.updateTable, obj.keyColumns), 1)
+      << tx.SQLErrText.toStdString();
   EXPECT_EQ(tx.SQLCode, 0);
   EXPECT_EQ(grid.deletedCount(), 0);
-  for (int i = 1; i <= grid.rowCount(); ++i) EXPECT_EQ(grid.rowStatus(i), rt::RowStatus::NotModified);
+  for (int i = 1; i <= grid.rowCount(); ++i)
+    EXPECT_EQ(grid.rowStatus(i), rt::RowStatus::NotModified);
   EXPECT_EQ(table(), (QStringList{"2026000|十一|~", "2026003|03|04", "2026009|~|11"}));
   // Nothing was committed: a rollback undoes it all.
   ASSERT_EQ(tx.rollback(), 0);
@@ -173,7 +186,8 @@ TEST_F(GridDbTest, RetrieveKeepsEveryValueWhole) {
               0);
   ASSERT_EQ(tx.commit(), 0);
 
-  rt::Grid g(QList<rt::Column>{{"k", rt::ColType::Text, "", 0}, {"v", rt::ColType::Text, "", 0},
+  rt::Grid g(QList<rt::Column>{{"k", rt::ColType::Text, "", 0},
+                               {"v", rt::ColType::Text, "", 0},
                                {"n", rt::ColType::Number, "", 0}});
   // Text is read narrow in the program's UTF-8 locale and wide in any other.
   for (const char* locale : {"C.UTF-8", "C"}) {
@@ -211,7 +225,8 @@ TEST_F(GridDbTest, RetrieveKeepsEveryValueWhole) {
   ASSERT_EQ(tx.rollback(), 0);
 
   // Columns of other types (a real number, a computed text) read as before.
-  ASSERT_EQ(rt::retrieveGrid(g, tx, "SELECT k || '-' || v, 1.5, n FROM t_wide WHERE k = '00700'"), 1);
+  ASSERT_EQ(rt::retrieveGrid(g, tx, "SELECT k || '-' || v, 1.5, n FROM t_wide WHERE k = '00700'"),
+            1);
   EXPECT_EQ(g.text(1, 1), "00700-" + twenty);
   EXPECT_EQ(g.text(1, 2), "1.5");
 }

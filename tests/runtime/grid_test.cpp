@@ -4,7 +4,6 @@
 #include <QSignalSpy>
 #include <QStringEncoder>
 
-
 #include <cstdio>
 #include <ctime>
 
@@ -21,45 +20,49 @@ using rt::RowStatus;
 namespace {
 
 Column col(const QString& name, ColType type = ColType::Text) {
-    Column c;
-    c.name = name;
-    c.type = type;
-    return c;
+  Column c;
+  c.name = name;
+  c.type = type;
+  return c;
 }
 
 QList<Column> textCols(const QStringList& names) {
-    QList<Column> cols;
-    for (const QString& n : names) { Column c; c.name = n; cols.push_back(c); }
-    return cols;
+  QList<Column> cols;
+  for (const QString& n : names) {
+    Column c;
+    c.name = n;
+    cols.push_back(c);
+  }
+  return cols;
 }
 
 // Column `col` of every row, null shown as "<null>" so the two stay apart.
 QStringList cells(const Grid& g, int col) {
-    QStringList out;
-    for (int r = 1; r <= g.rowCount(); ++r) {
-        const Cell c = g.item(r, col);
-        out << (c ? *c : QStringLiteral("<null>"));
-    }
-    return out;
+  QStringList out;
+  for (int r = 1; r <= g.rowCount(); ++r) {
+    const Cell c = g.item(r, col);
+    out << (c ? *c : QStringLiteral("<null>"));
+  }
+  return out;
 }
 
 void fill(Grid& g, const QList<QStringList>& rows) {
-    for (const QStringList& row : rows) {
-        const int r = g.insertRow(0);
-        for (int c = 0; c < row.size(); ++c)
-            g.setItem(r, c + 1, row[c] == "<null>" ? Cell() : Cell(row[c]));
-    }
+  for (const QStringList& row : rows) {
+    const int r = g.insertRow(0);
+    for (int c = 0; c < row.size(); ++c)
+      g.setItem(r, c + 1, row[c] == "<null>" ? Cell() : Cell(row[c]));
+  }
 }
 
 QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
 }
 
 using sheet::zipMember;
@@ -67,376 +70,416 @@ using sheet::zipMember;
 }  // namespace
 
 TEST(Grid, InsertDeleteResetAndRowNumbers) {
-    Grid g(textCols({"a", "b"}));
-    struct Step {
-        const char* what;
-        std::function<int(Grid&)> op;
-        int rc;
-        QStringList columnA;  // after the step
-    };
-    const std::vector<Step> steps = {
-        {"append to empty", [](Grid& g) { int r = g.insertRow(0); g.setItem(r, 1, QString("x")); return r; }, 1, {"x"}},
-        {"append", [](Grid& g) { int r = g.insertRow(0); g.setItem(r, "A", QString("y")); return r; }, 2, {"x", "y"}},
-        {"insert before 1", [](Grid& g) { int r = g.insertRow(1); g.setItem(r, "a", QString("w")); return r; }, 1, {"w", "x", "y"}},
-        {"insert before rowCount+1 appends", [](Grid& g) { return g.insertRow(4); }, 4, {"w", "x", "y", "<null>"}},
-        {"insert far beyond", [](Grid& g) { return g.insertRow(9); }, -1, {"w", "x", "y", "<null>"}},
-        {"insert negative", [](Grid& g) { return g.insertRow(-1); }, -1, {"w", "x", "y", "<null>"}},
-        {"delete middle", [](Grid& g) { return g.deleteRow(2); }, 1, {"w", "y", "<null>"}},
-        {"delete row 0 without a current row", [](Grid& g) { return g.deleteRow(0); }, -1, {"w", "y", "<null>"}},
-        {"delete row 0 is the current row", [](Grid& g) { g.setCurrentRow(3); return g.deleteRow(0); }, 1, {"w", "y"}},
-        {"current row follows the end", [](Grid& g) { return g.currentRow(); }, 2, {"w", "y"}},
-        {"delete past end", [](Grid& g) { return g.deleteRow(4); }, -1, {"w", "y"}},
-        {"bad column", [](Grid& g) { return g.setItem(1, "nope", QString("z")); }, -1, {"w", "y"}},
-        {"column 0", [](Grid& g) { return g.setItem(1, 0, QString("z")); }, -1, {"w", "y"}},
-        {"reset", [](Grid& g) { return g.reset(); }, 1, {}},
-    };
-    for (const Step& s : steps) {
-        EXPECT_EQ(s.op(g), s.rc) << s.what;
-        EXPECT_EQ(cells(g, 1), s.columnA) << s.what;
-        EXPECT_EQ(g.rowCount(), s.columnA.size()) << s.what;
-    }
+  Grid g(textCols({"a", "b"}));
+  struct Step {
+    const char* what;
+    std::function<int(Grid&)> op;
+    int rc;
+    QStringList columnA;  // after the step
+  };
+  const std::vector<Step> steps = {
+      {"append to empty",
+       [](Grid& g) {
+         int r = g.insertRow(0);
+         g.setItem(r, 1, QString("x"));
+         return r;
+       },
+       1,
+       {"x"}},
+      {"append",
+       [](Grid& g) {
+         int r = g.insertRow(0);
+         g.setItem(r, "A", QString("y"));
+         return r;
+       },
+       2,
+       {"x", "y"}},
+      {"insert before 1",
+       [](Grid& g) {
+         int r = g.insertRow(1);
+         g.setItem(r, "a", QString("w"));
+         return r;
+       },
+       1,
+       {"w", "x", "y"}},
+      {"insert before rowCount+1 appends",
+       [](Grid& g) { return g.insertRow(4); },
+       4,
+       {"w", "x", "y", "<null>"}},
+      {"insert far beyond", [](Grid& g) { return g.insertRow(9); }, -1, {"w", "x", "y", "<null>"}},
+      {"insert negative", [](Grid& g) { return g.insertRow(-1); }, -1, {"w", "x", "y", "<null>"}},
+      {"delete middle", [](Grid& g) { return g.deleteRow(2); }, 1, {"w", "y", "<null>"}},
+      {"delete row 0 without a current row",
+       [](Grid& g) { return g.deleteRow(0); },
+       -1,
+       {"w", "y", "<null>"}},
+      {"delete row 0 is the current row",
+       [](Grid& g) {
+         g.setCurrentRow(3);
+         return g.deleteRow(0);
+       },
+       1,
+       {"w", "y"}},
+      {"current row follows the end", [](Grid& g) { return g.currentRow(); }, 2, {"w", "y"}},
+      {"delete past end", [](Grid& g) { return g.deleteRow(4); }, -1, {"w", "y"}},
+      {"bad column", [](Grid& g) { return g.setItem(1, "nope", QString("z")); }, -1, {"w", "y"}},
+      {"column 0", [](Grid& g) { return g.setItem(1, 0, QString("z")); }, -1, {"w", "y"}},
+      {"reset", [](Grid& g) { return g.reset(); }, 1, {}},
+  };
+  for (const Step& s : steps) {
+    EXPECT_EQ(s.op(g), s.rc) << s.what;
+    EXPECT_EQ(cells(g, 1), s.columnA) << s.what;
+    EXPECT_EQ(g.rowCount(), s.columnA.size()) << s.what;
+  }
 }
 
 TEST(Grid, NullAndEmptyTextStayApart) {
-    Grid g(textCols({"a", "b"}));
-    const int r = g.insertRow(0);
-    EXPECT_FALSE(g.item(r, 1).has_value());
-    g.setItem(r, 1, QString(""));
-    ASSERT_TRUE(g.item(r, 1).has_value());
-    EXPECT_TRUE(g.item(r, 1)->isEmpty());
-    EXPECT_FALSE(g.item(r, "b").has_value());
-    EXPECT_EQ(g.text(r, "b"), "");
-    EXPECT_EQ(g.column(u"b"), QStringList{""});
-    g.setItem(r, 1, std::nullopt);
-    EXPECT_FALSE(g.item(r, 1).has_value());
-    EXPECT_FALSE(g.item(5, 1).has_value());
-    EXPECT_EQ(g.text(5, 1), "");
+  Grid g(textCols({"a", "b"}));
+  const int r = g.insertRow(0);
+  EXPECT_FALSE(g.item(r, 1).has_value());
+  g.setItem(r, 1, QString(""));
+  ASSERT_TRUE(g.item(r, 1).has_value());
+  EXPECT_TRUE(g.item(r, 1)->isEmpty());
+  EXPECT_FALSE(g.item(r, "b").has_value());
+  EXPECT_EQ(g.text(r, "b"), "");
+  EXPECT_EQ(g.column(u"b"), QStringList{""});
+  g.setItem(r, 1, std::nullopt);
+  EXPECT_FALSE(g.item(r, 1).has_value());
+  EXPECT_FALSE(g.item(5, 1).has_value());
+  EXPECT_EQ(g.text(5, 1), "");
 }
 
 TEST(Grid, StatusTrackingAndDeleteBuffer) {
-    Grid g(textCols({"k", "v"}));
-    g.appendRetrievedRow({QString("1"), QString("one")});
-    g.appendRetrievedRow({QString("2")});  // short row padded with null
-    EXPECT_FALSE(g.item(2, 2).has_value());
-    EXPECT_EQ(g.rowStatus(1), RowStatus::NotModified);
+  Grid g(textCols({"k", "v"}));
+  g.appendRetrievedRow({QString("1"), QString("one")});
+  g.appendRetrievedRow({QString("2")});  // short row padded with null
+  EXPECT_FALSE(g.item(2, 2).has_value());
+  EXPECT_EQ(g.rowStatus(1), RowStatus::NotModified);
 
-    g.setItem(1, "k", QString("10"));
-    EXPECT_EQ(g.rowStatus(1), RowStatus::DataModified);
-    EXPECT_EQ(g.originalItem(1, 1), Cell("1"));
-    g.setItem(1, "k", QString("11"));
-    EXPECT_EQ(g.originalItem(1, 1), Cell("1")) << "the original survives a second edit";
+  g.setItem(1, "k", QString("10"));
+  EXPECT_EQ(g.rowStatus(1), RowStatus::DataModified);
+  EXPECT_EQ(g.originalItem(1, 1), Cell("1"));
+  g.setItem(1, "k", QString("11"));
+  EXPECT_EQ(g.originalItem(1, 1), Cell("1")) << "the original survives a second edit";
 
-    const int n = g.insertRow(0);
-    EXPECT_EQ(g.rowStatus(n), RowStatus::New);
-    g.setItem(n, 1, QString("3"));
-    EXPECT_EQ(g.rowStatus(n), RowStatus::NewModified);
+  const int n = g.insertRow(0);
+  EXPECT_EQ(g.rowStatus(n), RowStatus::New);
+  g.setItem(n, 1, QString("3"));
+  EXPECT_EQ(g.rowStatus(n), RowStatus::NewModified);
 
-    EXPECT_EQ(g.deleteRow(n), 1);  // never saved: nothing to delete in the database
-    EXPECT_EQ(g.deletedCount(), 0);
-    EXPECT_EQ(g.deleteRow(1), 1);
-    ASSERT_EQ(g.deletedCount(), 1);
-    EXPECT_EQ(g.deletedItem(1, 1), Cell("11"));
-    EXPECT_EQ(g.deletedOriginalItem(1, 1), Cell("1"));
-    EXPECT_EQ(g.deletedStatus(1), RowStatus::DataModified);
+  EXPECT_EQ(g.deleteRow(n), 1);  // never saved: nothing to delete in the database
+  EXPECT_EQ(g.deletedCount(), 0);
+  EXPECT_EQ(g.deleteRow(1), 1);
+  ASSERT_EQ(g.deletedCount(), 1);
+  EXPECT_EQ(g.deletedItem(1, 1), Cell("11"));
+  EXPECT_EQ(g.deletedOriginalItem(1, 1), Cell("1"));
+  EXPECT_EQ(g.deletedStatus(1), RowStatus::DataModified);
 
-    g.resetUpdate();
-    EXPECT_EQ(g.deletedCount(), 0);
-    EXPECT_EQ(g.rowStatus(1), RowStatus::NotModified);
-    g.setItem(1, 2, QString("two"));
-    EXPECT_EQ(g.originalItem(1, 2), Cell()) << "original taken afresh after a save";
+  g.resetUpdate();
+  EXPECT_EQ(g.deletedCount(), 0);
+  EXPECT_EQ(g.rowStatus(1), RowStatus::NotModified);
+  g.setItem(1, 2, QString("two"));
+  EXPECT_EQ(g.originalItem(1, 2), Cell()) << "original taken afresh after a save";
 
-    g.reset();
-    EXPECT_EQ(g.rowCount(), 0);
-    EXPECT_EQ(g.deletedCount(), 0);
+  g.reset();
+  EXPECT_EQ(g.rowCount(), 0);
+  EXPECT_EQ(g.deletedCount(), 0);
 }
 
 TEST(Grid, SortSpecs) {
-    struct Case {
-        const char* sortText;
-        int rc;
-        QStringList expectA;  // column a after the sort
-    };
-    // a: text, n: number; rows are (a, n)
-    const QList<QStringList> rows = {{"b", "10"}, {"a", "9"}, {"c", "<null>"}, {"b", "2"}, {"乙", "-1"}, {"10", "9"}};
-    const std::vector<Case> cases = {
-        {"a A", 1, {"10", "a", "b", "b", "c", "乙"}},
-        {"a D", 1, {"乙", "c", "b", "b", "a", "10"}},
-        {"n A", 1, {"c", "乙", "b", "a", "10", "b"}},  // null first, then numeric order, ties keep order
-        {"n D", 1, {"b", "a", "10", "b", "乙", "c"}},
-        {"#2 A", 1, {"c", "乙", "b", "a", "10", "b"}},
-        {"#2,A", 1, {"c", "乙", "b", "a", "10", "b"}},
-        {"a A, n D", 1, {"10", "a", "b", "b", "c", "乙"}},
-        {"A a, #2 A", 1, {"10", "a", "b", "b", "c", "乙"}},
-        {"a", 1, {"10", "a", "b", "b", "c", "乙"}},
-        {"", 1, {"b", "a", "c", "b", "乙", "10"}},
-        {"zz A", -1, {"b", "a", "c", "b", "乙", "10"}},
-        {"#3 A", -1, {"b", "a", "c", "b", "乙", "10"}},
-    };
-    for (const Case& c : cases) {
-        Grid g({col("a"), col("n", ColType::Number)});
-        fill(g, rows);
-        const int rc = g.setSort(c.sortText);
-        EXPECT_EQ(rc, c.rc) << c.sortText;
-        EXPECT_EQ(g.sort(), c.rc) << c.sortText;
-        EXPECT_EQ(cells(g, 1), c.expectA) << c.sortText;
-    }
-    // Ties on the first key are broken by the second one.
+  struct Case {
+    const char* sortText;
+    int rc;
+    QStringList expectA;  // column a after the sort
+  };
+  // a: text, n: number; rows are (a, n)
+  const QList<QStringList> rows = {{"b", "10"}, {"a", "9"},   {"c", "<null>"},
+                                   {"b", "2"},  {"乙", "-1"}, {"10", "9"}};
+  const std::vector<Case> cases = {
+      {"a A", 1, {"10", "a", "b", "b", "c", "乙"}},
+      {"a D", 1, {"乙", "c", "b", "b", "a", "10"}},
+      {"n A",
+       1,
+       {"c", "乙", "b", "a", "10", "b"}},  // null first, then numeric order, ties keep order
+      {"n D", 1, {"b", "a", "10", "b", "乙", "c"}},
+      {"#2 A", 1, {"c", "乙", "b", "a", "10", "b"}},
+      {"#2,A", 1, {"c", "乙", "b", "a", "10", "b"}},
+      {"a A, n D", 1, {"10", "a", "b", "b", "c", "乙"}},
+      {"A a, #2 A", 1, {"10", "a", "b", "b", "c", "乙"}},
+      {"a", 1, {"10", "a", "b", "b", "c", "乙"}},
+      {"", 1, {"b", "a", "c", "b", "乙", "10"}},
+      {"zz A", -1, {"b", "a", "c", "b", "乙", "10"}},
+      {"#3 A", -1, {"b", "a", "c", "b", "乙", "10"}},
+  };
+  for (const Case& c : cases) {
     Grid g({col("a"), col("n", ColType::Number)});
     fill(g, rows);
-    g.setSort("a A, n D");
-    g.sort();
-    EXPECT_EQ(cells(g, 2), (QStringList{"9", "9", "10", "2", "<null>", "-1"}));
+    const int rc = g.setSort(c.sortText);
+    EXPECT_EQ(rc, c.rc) << c.sortText;
+    EXPECT_EQ(g.sort(), c.rc) << c.sortText;
+    EXPECT_EQ(cells(g, 1), c.expectA) << c.sortText;
+  }
+  // Ties on the first key are broken by the second one.
+  Grid g({col("a"), col("n", ColType::Number)});
+  fill(g, rows);
+  g.setSort("a A, n D");
+  g.sort();
+  EXPECT_EQ(cells(g, 2), (QStringList{"9", "9", "10", "2", "<null>", "-1"}));
 }
 
 TEST(Grid, FilterAndRestore) {
-    Grid g(textCols({"a"}));
-    fill(g, {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}});
-    g.setCurrentRow(5);
-    g.setFilter([](const Grid& gr, int row) { return gr.text(row, 1).toInt() % 2 == 1; });
-    EXPECT_EQ(g.filter(), 1);
-    EXPECT_EQ(cells(g, 1), (QStringList{"1", "3", "5"}));
-    EXPECT_EQ(g.filteredCount(), 2);
-    EXPECT_LE(g.currentRow(), g.rowCount());
+  Grid g(textCols({"a"}));
+  fill(g, {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}});
+  g.setCurrentRow(5);
+  g.setFilter([](const Grid& gr, int row) { return gr.text(row, 1).toInt() % 2 == 1; });
+  EXPECT_EQ(g.filter(), 1);
+  EXPECT_EQ(cells(g, 1), (QStringList{"1", "3", "5"}));
+  EXPECT_EQ(g.filteredCount(), 2);
+  EXPECT_LE(g.currentRow(), g.rowCount());
 
-    // A new filter sees every row again, also those filtered out before.
-    g.setFilter([](const Grid& gr, int row) { return gr.text(row, 1).toInt() > 3; });
-    g.filter();
-    EXPECT_EQ(cells(g, 1), (QStringList{"5", "4"}));
-    EXPECT_EQ(g.filteredCount(), 3);
+  // A new filter sees every row again, also those filtered out before.
+  g.setFilter([](const Grid& gr, int row) { return gr.text(row, 1).toInt() > 3; });
+  g.filter();
+  EXPECT_EQ(cells(g, 1), (QStringList{"5", "4"}));
+  EXPECT_EQ(g.filteredCount(), 3);
 
-    g.setFilter({});
-    g.filter();
-    EXPECT_EQ(g.rowCount(), 5);
-    EXPECT_EQ(g.filteredCount(), 0);
-    g.setSort("a A");
-    g.sort();
-    EXPECT_EQ(cells(g, 1), (QStringList{"1", "2", "3", "4", "5"}));
+  g.setFilter({});
+  g.filter();
+  EXPECT_EQ(g.rowCount(), 5);
+  EXPECT_EQ(g.filteredCount(), 0);
+  g.setSort("a A");
+  g.sort();
+  EXPECT_EQ(cells(g, 1), (QStringList{"1", "2", "3", "4", "5"}));
 }
 
 TEST(Grid, FindForwardsAndBackwards) {
-    Grid g(textCols({"a"}));
-    fill(g, {{"x"}, {"y"}, {"x"}, {"z"}, {"x"}});
-    const auto isX = [](const Grid& gr, int row) { return gr.text(row, 1) == "x"; };
-    struct Case {
-        int start, end, expect;
-    };
-    const std::vector<Case> cases = {
-        {1, 5, 1}, {2, 5, 3}, {4, 5, 5}, {4, 4, 0}, {5, 1, 5}, {4, 1, 3}, {2, 2, 0},
-        {2, 99, 3}, {99, 4, 5}, {6, 9, 0}, {0, 5, -1}, {1, 0, -1},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(g.find(isX, c.start, c.end), c.expect) << c.start << ".." << c.end;
-    EXPECT_EQ(g.find({}, 1, 5), -1);
+  Grid g(textCols({"a"}));
+  fill(g, {{"x"}, {"y"}, {"x"}, {"z"}, {"x"}});
+  const auto isX = [](const Grid& gr, int row) { return gr.text(row, 1) == "x"; };
+  struct Case {
+    int start, end, expect;
+  };
+  const std::vector<Case> cases = {
+      {1, 5, 1}, {2, 5, 3},  {4, 5, 5},  {4, 4, 0}, {5, 1, 5},  {4, 1, 3},
+      {2, 2, 0}, {2, 99, 3}, {99, 4, 5}, {6, 9, 0}, {0, 5, -1}, {1, 0, -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(g.find(isX, c.start, c.end), c.expect) << c.start << ".." << c.end;
+  EXPECT_EQ(g.find({}, 1, 5), -1);
 }
 
 TEST(Grid, WholeColumnTransfer) {
-    Grid g(textCols({"a", "b", "c"}));
-    EXPECT_EQ(g.setColumn(u"b", {"1", "2", "3"}), 1);
-    ASSERT_EQ(g.rowCount(), 3);
-    EXPECT_EQ(cells(g, 2), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(cells(g, 1), (QStringList{"<null>", "<null>", "<null>"}));
+  Grid g(textCols({"a", "b", "c"}));
+  EXPECT_EQ(g.setColumn(u"b", {"1", "2", "3"}), 1);
+  ASSERT_EQ(g.rowCount(), 3);
+  EXPECT_EQ(cells(g, 2), (QStringList{"1", "2", "3"}));
+  EXPECT_EQ(cells(g, 1), (QStringList{"<null>", "<null>", "<null>"}));
 
-    EXPECT_EQ(g.setColumn(u"A", {"x", "y", "z"}), 1);  // as many rows: set in place
-    EXPECT_EQ(g.rowCount(), 3);
-    EXPECT_EQ(g.column(u"a"), (QStringList{"x", "y", "z"}));
+  EXPECT_EQ(g.setColumn(u"A", {"x", "y", "z"}), 1);  // as many rows: set in place
+  EXPECT_EQ(g.rowCount(), 3);
+  EXPECT_EQ(g.column(u"a"), (QStringList{"x", "y", "z"}));
 
-    EXPECT_EQ(g.setColumn(u"c", {"p"}), 1);  // fewer values: only those rows change
-    EXPECT_EQ(cells(g, 3), (QStringList{"p", "<null>", "<null>"}));
+  EXPECT_EQ(g.setColumn(u"c", {"p"}), 1);  // fewer values: only those rows change
+  EXPECT_EQ(cells(g, 3), (QStringList{"p", "<null>", "<null>"}));
 
-    EXPECT_EQ(g.setColumn(u"a", {"1", "2", "3", "4"}), 1);  // more values: rows appended
-    EXPECT_EQ(cells(g, 2), (QStringList{"1", "2", "3", "<null>"}));
+  EXPECT_EQ(g.setColumn(u"a", {"1", "2", "3", "4"}), 1);  // more values: rows appended
+  EXPECT_EQ(cells(g, 2), (QStringList{"1", "2", "3", "<null>"}));
 
-    EXPECT_EQ(g.setColumn(u"nope", {"1"}), -1);
-    EXPECT_TRUE(g.column(u"nope").isEmpty());
+  EXPECT_EQ(g.setColumn(u"nope", {"1"}), -1);
+  EXPECT_TRUE(g.column(u"nope").isEmpty());
 
-    Grid copy(textCols({"a", "b", "c"}));
-    copy.setColumn(u"b", g.column(u"b"));
-    EXPECT_EQ(copy.column(u"b"), (QStringList{"1", "2", "3", ""}));
+  Grid copy(textCols({"a", "b", "c"}));
+  copy.setColumn(u"b", g.column(u"b"));
+  EXPECT_EQ(copy.column(u"b"), (QStringList{"1", "2", "3", ""}));
 }
 
 TEST(Grid, ScrollToRow) {
-    struct Case {
-        int rows, target, rc, current;
-    };
-    const std::vector<Case> cases = {
-        {0, 3, 1, 0},  // no rows: nothing changes
-        {5, 3, 1, 3},
-        {5, 5, 1, 5},
-        {5, 99, 1, 5},  // beyond the end: the last row
-        {5, 0, -1, 0},
-        {5, -2, -1, 0},
-    };
-    for (const Case& c : cases) {
-        Grid g(textCols({"a"}));
-        for (int i = 0; i < c.rows; ++i) g.insertRow(0);
-        QSignalSpy scrolled(&g, &Grid::scrollRequested);
-        EXPECT_EQ(g.scrollToRow(c.target), c.rc) << c.rows << "/" << c.target;
-        EXPECT_EQ(g.currentRow(), c.current) << c.rows << "/" << c.target;
-        EXPECT_EQ(scrolled.size(), c.current ? 1 : 0);
-        if (c.current) {
-            EXPECT_EQ(scrolled.at(0).at(0).toInt(), c.current);
-        }
+  struct Case {
+    int rows, target, rc, current;
+  };
+  const std::vector<Case> cases = {
+      {0, 3, 1, 0},                                  // no rows: nothing changes
+      {5, 3, 1, 3},  {5, 5, 1, 5},   {5, 99, 1, 5},  // beyond the end: the last row
+      {5, 0, -1, 0}, {5, -2, -1, 0},
+  };
+  for (const Case& c : cases) {
+    Grid g(textCols({"a"}));
+    for (int i = 0; i < c.rows; ++i) g.insertRow(0);
+    QSignalSpy scrolled(&g, &Grid::scrollRequested);
+    EXPECT_EQ(g.scrollToRow(c.target), c.rc) << c.rows << "/" << c.target;
+    EXPECT_EQ(g.currentRow(), c.current) << c.rows << "/" << c.target;
+    EXPECT_EQ(scrolled.size(), c.current ? 1 : 0);
+    if (c.current) {
+      EXPECT_EQ(scrolled.at(0).at(0).toInt(), c.current);
     }
+  }
 }
 
 TEST(Grid, ImportTabSeparated) {
-    struct Case {
-        const char* what;
-        QString text;
-        int startLine;
-        int rc;
-        QList<QStringList> rows;  // a, b per row after the import
-    };
-    const std::vector<Case> cases = {
-        {"basic", "1\tx\n2\ty\n", 1, 2, {{"0", "old"}, {"1", "x"}, {"2", "y"}}},
-        {"start line skips heading", "a\tb\r\n1\tx\r\n", 2, 1, {{"0", "old"}, {"1", "x"}}},
-        {"missing field is null, extra ignored", "1\n2\ty\tz\n", 1, 2,
-         {{"0", "old"}, {"1", "<null>"}, {"2", "y"}}},
-        {"empty field is empty text", "\tx\n", 1, 1, {{"0", "old"}, {"", "x"}}},
-        {"no final line break", "3\tq", 1, 1, {{"0", "old"}, {"3", "q"}}},
-        {"start line past end", "1\tx\n", 2, -1, {{"0", "old"}}},
-        {"start line 0", "1\tx\n", 0, -1, {{"0", "old"}}},
-        {"empty text", "", 1, -1, {{"0", "old"}}},
-        {"not a number", "1\tx\nq\ty\n", 1, -4, {{"0", "old"}}},
-    };
-    for (const Case& c : cases) {
-        Grid g({col("a", ColType::Number), col("b")});
-        fill(g, {{"0", "old"}});
-        EXPECT_EQ(g.importString(c.text, c.startLine), c.rc) << c.what;
-        QList<QStringList> got;
-        for (int r = 1; r <= g.rowCount(); ++r) {
-            const Cell a = g.item(r, 1), b = g.item(r, 2);
-            got.push_back({a ? *a : "<null>", b ? *b : "<null>"});
-        }
-        EXPECT_EQ(got, c.rows) << c.what;
+  struct Case {
+    const char* what;
+    QString text;
+    int startLine;
+    int rc;
+    QList<QStringList> rows;  // a, b per row after the import
+  };
+  const std::vector<Case> cases = {
+      {"basic", "1\tx\n2\ty\n", 1, 2, {{"0", "old"}, {"1", "x"}, {"2", "y"}}},
+      {"start line skips heading", "a\tb\r\n1\tx\r\n", 2, 1, {{"0", "old"}, {"1", "x"}}},
+      {"missing field is null, extra ignored",
+       "1\n2\ty\tz\n",
+       1,
+       2,
+       {{"0", "old"}, {"1", "<null>"}, {"2", "y"}}},
+      {"empty field is empty text", "\tx\n", 1, 1, {{"0", "old"}, {"", "x"}}},
+      {"no final line break", "3\tq", 1, 1, {{"0", "old"}, {"3", "q"}}},
+      {"start line past end", "1\tx\n", 2, -1, {{"0", "old"}}},
+      {"start line 0", "1\tx\n", 0, -1, {{"0", "old"}}},
+      {"empty text", "", 1, -1, {{"0", "old"}}},
+      {"not a number", "1\tx\nq\ty\n", 1, -4, {{"0", "old"}}},
+  };
+  for (const Case& c : cases) {
+    Grid g({col("a", ColType::Number), col("b")});
+    fill(g, {{"0", "old"}});
+    EXPECT_EQ(g.importString(c.text, c.startLine), c.rc) << c.what;
+    QList<QStringList> got;
+    for (int r = 1; r <= g.rowCount(); ++r) {
+      const Cell a = g.item(r, 1), b = g.item(r, 2);
+      got.push_back({a ? *a : "<null>", b ? *b : "<null>"});
     }
+    EXPECT_EQ(got, c.rows) << c.what;
+  }
 }
 
 TEST(Grid, ImportFileEncodings) {
-    const QString text = QStringLiteral("20240101001\t前二\n20240101002\t后三\n");
-    writeFile("utf8.txt", text.toUtf8());
-    QStringEncoder gb("GB18030");
-    ASSERT_TRUE(gb.isValid());
-    const QByteArray gbBytes = gb.encode(text);
-    ASSERT_NE(gbBytes, text.toUtf8());
-    writeFile("gb.txt", gbBytes);
-    writeFile("bom.txt", "\xEF\xBB\xBF" + text.toUtf8());
+  const QString text = QStringLiteral("20240101001\t前二\n20240101002\t后三\n");
+  writeFile("utf8.txt", text.toUtf8());
+  QStringEncoder gb("GB18030");
+  ASSERT_TRUE(gb.isValid());
+  const QByteArray gbBytes = gb.encode(text);
+  ASSERT_NE(gbBytes, text.toUtf8());
+  writeFile("gb.txt", gbBytes);
+  writeFile("bom.txt", "\xEF\xBB\xBF" + text.toUtf8());
 
-    for (const char* file : {"utf8.txt", "gb.txt", "bom.txt"}) {
-        Grid g(textCols({"issue", "name"}));
-        EXPECT_EQ(g.importText(file), 2) << file;
-        EXPECT_EQ(g.column(u"name"), (QStringList{"前二", "后三"})) << file;
-        EXPECT_EQ(g.text(1, 1), "20240101001") << file;
-    }
-    Grid g(textCols({"a"}));
-    EXPECT_EQ(g.importText("missing.txt"), -2);
+  for (const char* file : {"utf8.txt", "gb.txt", "bom.txt"}) {
+    Grid g(textCols({"issue", "name"}));
+    EXPECT_EQ(g.importText(file), 2) << file;
+    EXPECT_EQ(g.column(u"name"), (QStringList{"前二", "后三"})) << file;
+    EXPECT_EQ(g.text(1, 1), "20240101001") << file;
+  }
+  Grid g(textCols({"a"}));
+  EXPECT_EQ(g.importText("missing.txt"), -2);
 }
 
 TEST(Grid, SaveAsTextRoundTrip) {
-    Grid g(textCols({"issue", "name", "note"}));
-    fill(g, {{"1", "前二", "<null>"}, {"2", "", "a b,c"}});
-    ASSERT_EQ(g.saveAsText("out.txt"), 1);
-    EXPECT_EQ(readFile("out.txt"), QString("1\t前二\t\r\n2\t\ta b,c\r\n").toUtf8());
+  Grid g(textCols({"issue", "name", "note"}));
+  fill(g, {{"1", "前二", "<null>"}, {"2", "", "a b,c"}});
+  ASSERT_EQ(g.saveAsText("out.txt"), 1);
+  EXPECT_EQ(readFile("out.txt"), QString("1\t前二\t\r\n2\t\ta b,c\r\n").toUtf8());
 
-    ASSERT_EQ(g.saveAsText("head.txt", true), 1);
-    Grid back(textCols({"issue", "name", "note"}));
-    EXPECT_EQ(back.importText("head.txt", 2), 2);
-    for (int c = 1; c <= 3; ++c) EXPECT_EQ(back.column(back.columnName(c)), g.column(g.columnName(c)));
-    EXPECT_TRUE(readFile("head.txt").startsWith("issue\tname\tnote\r\n"));
+  ASSERT_EQ(g.saveAsText("head.txt", true), 1);
+  Grid back(textCols({"issue", "name", "note"}));
+  EXPECT_EQ(back.importText("head.txt", 2), 2);
+  for (int c = 1; c <= 3; ++c)
+    EXPECT_EQ(back.column(back.columnName(c)), g.column(g.columnName(c)));
+  EXPECT_TRUE(readFile("head.txt").startsWith("issue\tname\tnote\r\n"));
 
-    EXPECT_EQ(g.saveAsText(testenv::workDir() + "/no/such/dir/x.txt"), -1);
+  EXPECT_EQ(g.saveAsText(testenv::workDir() + "/no/such/dir/x.txt"), -1);
 }
 
 TEST(Grid, SaveAsXlsxWritesWorkbook) {
-    Grid g(textCols({"issue", "a1"}));
-    fill(g, {{"20240101001", "前二"}, {"20240101002", "<null>"}});
-    ASSERT_EQ(g.saveAsXlsx("out.xlsx"), 1);
-    const QByteArray zip = readFile("out.xlsx");
-    ASSERT_TRUE(zip.startsWith("PK"));
-    const auto types = zipMember(zip, "[Content_Types].xml");
-    ASSERT_TRUE(types.has_value());
-    EXPECT_TRUE(types->contains("worksheet"));
-    const auto sheet = zipMember(zip, "xl/worksheets/sheet1.xml");
-    const auto strings = zipMember(zip, "xl/sharedStrings.xml");
-    ASSERT_TRUE(sheet && strings);
-    EXPECT_TRUE(strings->contains("20240101001"));
-    EXPECT_TRUE(strings->contains(QString("前二").toUtf8()));
-    EXPECT_TRUE(sheet->contains("t=\"s\"")) << "values are text cells";
-    EXPECT_FALSE(strings->contains("issue")) << "no heading row unless asked";
+  Grid g(textCols({"issue", "a1"}));
+  fill(g, {{"20240101001", "前二"}, {"20240101002", "<null>"}});
+  ASSERT_EQ(g.saveAsXlsx("out.xlsx"), 1);
+  const QByteArray zip = readFile("out.xlsx");
+  ASSERT_TRUE(zip.startsWith("PK"));
+  const auto types = zipMember(zip, "[Content_Types].xml");
+  ASSERT_TRUE(types.has_value());
+  EXPECT_TRUE(types->contains("worksheet"));
+  const auto sheet = zipMember(zip, "xl/worksheets/sheet1.xml");
+  const auto strings = zipMember(zip, "xl/sharedStrings.xml");
+  ASSERT_TRUE(sheet && strings);
+  EXPECT_TRUE(strings->contains("20240101001"));
+  EXPECT_TRUE(strings->contains(QString("前二").toUtf8()));
+  EXPECT_TRUE(sheet->contains("t=\"s\"")) << "values are text cells";
+  EXPECT_FALSE(strings->contains("issue")) << "no heading row unless asked";
 
-    ASSERT_EQ(g.saveAsXlsx("head.xlsx", true), 1);
-    EXPECT_TRUE(zipMember(readFile("head.xlsx"), "xl/sharedStrings.xml")->contains("issue"));
+  ASSERT_EQ(g.saveAsXlsx("head.xlsx", true), 1);
+  EXPECT_TRUE(zipMember(readFile("head.xlsx"), "xl/sharedStrings.xml")->contains("issue"));
 
-    EXPECT_EQ(g.saveAsXlsx(testenv::workDir() + "/no/such/dir/x.xlsx"), -1);
+  EXPECT_EQ(g.saveAsXlsx(testenv::workDir() + "/no/such/dir/x.xlsx"), -1);
 }
 
 TEST(Grid, ChangeSignals) {
-    Grid g(textCols({"a", "b"}));
-    QSignalSpy cell(&g, &Grid::cellChanged);
-    QSignalSpy inserted(&g, &Grid::rowsInserted);
-    QSignalSpy aboutReset(&g, &Grid::modelAboutToReset);
-    QSignalSpy reset(&g, &Grid::modelReset);
+  Grid g(textCols({"a", "b"}));
+  QSignalSpy cell(&g, &Grid::cellChanged);
+  QSignalSpy inserted(&g, &Grid::rowsInserted);
+  QSignalSpy aboutReset(&g, &Grid::modelAboutToReset);
+  QSignalSpy reset(&g, &Grid::modelReset);
 
-    g.insertRow(0);
-    g.setItem(1, 2, QString("x"));
-    ASSERT_EQ(inserted.size(), 1);
-    ASSERT_EQ(cell.size(), 1);
-    EXPECT_EQ(cell.at(0).at(0).toInt(), 1);
-    EXPECT_EQ(cell.at(0).at(1).toInt(), 2);
+  g.insertRow(0);
+  g.setItem(1, 2, QString("x"));
+  ASSERT_EQ(inserted.size(), 1);
+  ASSERT_EQ(cell.size(), 1);
+  EXPECT_EQ(cell.at(0).at(0).toInt(), 1);
+  EXPECT_EQ(cell.at(0).at(1).toInt(), 2);
 
-    {
-        Grid::BulkUpdate bulk(g);
-        for (int i = 0; i < 1000; ++i) g.setItem(g.insertRow(0), 1, QString::number(i));
-        g.setSort("a D");
-        g.sort();
-        EXPECT_EQ(aboutReset.size(), 1);
-        EXPECT_EQ(reset.size(), 0);
-    }
-    EXPECT_EQ(reset.size(), 1);
-    EXPECT_EQ(cell.size(), 1);
-    EXPECT_EQ(inserted.size(), 1);
-    EXPECT_EQ(g.rowCount(), 1001);
+  {
+    Grid::BulkUpdate bulk(g);
+    for (int i = 0; i < 1000; ++i) g.setItem(g.insertRow(0), 1, QString::number(i));
+    g.setSort("a D");
+    g.sort();
+    EXPECT_EQ(aboutReset.size(), 1);
+    EXPECT_EQ(reset.size(), 0);
+  }
+  EXPECT_EQ(reset.size(), 1);
+  EXPECT_EQ(cell.size(), 1);
+  EXPECT_EQ(inserted.size(), 1);
+  EXPECT_EQ(g.rowCount(), 1001);
 }
 
 // CPU time of this thread: the suite runs many binaries at once, and wall
 // time would measure the machine's load rather than the grid.
 static qint64 threadCpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
 TEST(Grid, LargeHistoryIsFast) {
-    QList<Column> cols;
-    for (int c = 0; c < 20; ++c) cols.push_back(col(QString("c%1").arg(c), c == 1 ? ColType::Number : ColType::Text));
-    Grid g(cols);
-    qint64 t0 = threadCpuMs();
-    {
-        Grid::BulkUpdate bulk(g);
-        for (int r = 0; r < 100000; ++r) {
-            std::vector<Cell> row(20);
-            row[0] = QString::number(20240000000LL + (r * 7919) % 100000);
-            row[1] = QString::number((r * 31) % 1000);
-            for (int c = 2; c < 20; ++c) row[c] = QString::number((r + c) % 11 + 1).rightJustified(2, '0');
-            g.appendRetrievedRow(std::move(row));
-        }
+  QList<Column> cols;
+  for (int c = 0; c < 20; ++c)
+    cols.push_back(col(QString("c%1").arg(c), c == 1 ? ColType::Number : ColType::Text));
+  Grid g(cols);
+  qint64 t0 = threadCpuMs();
+  {
+    Grid::BulkUpdate bulk(g);
+    for (int r = 0; r < 100000; ++r) {
+      std::vector<Cell> row(20);
+      row[0] = QString::number(20240000000LL + (r * 7919) % 100000);
+      row[1] = QString::number((r * 31) % 1000);
+      for (int c = 2; c < 20; ++c)
+        row[c] = QString::number((r + c) % 11 + 1).rightJustified(2, '0');
+      g.appendRetrievedRow(std::move(row));
     }
-    const qint64 load = threadCpuMs() - t0;
-    t0 = threadCpuMs();
-    g.setSort("c1 D, c0 A");
-    g.sort();
-    const qint64 sorted = threadCpuMs() - t0;
-    t0 = threadCpuMs();
-    g.setFilter([](const Grid& gr, int row) { return gr.text(row, 3) == "05"; });
-    g.filter();
-    const qint64 filtered = threadCpuMs() - t0;
-    EXPECT_EQ(g.rowCount() + g.filteredCount(), 100000);
-    EXPECT_EQ(g.text(1, 2), "999");
-    std::printf("load %lld sort %lld filter %lld\n", (long long)load, (long long)sorted, (long long)filtered);
+  }
+  const qint64 load = threadCpuMs() - t0;
+  t0 = threadCpuMs();
+  g.setSort("c1 D, c0 A");
+  g.sort();
+  const qint64 sorted = threadCpuMs() - t0;
+  t0 = threadCpuMs();
+  g.setFilter([](const Grid& gr, int row) { return gr.text(row, 3) == "05"; });
+  g.filter();
+  const qint64 filtered = threadCpuMs() - t0;
+  EXPECT_EQ(g.rowCount() + g.filteredCount(), 100000);
+  EXPECT_EQ(g.text(1, 2), "999");
+  std::printf("load %lld sort %lld filter %lld\n", (long long)load, (long long)sorted,
+              (long long)filtered);
 #if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
-    // Timings mean something only in an optimised build without sanitizers.
-    EXPECT_LT(load, 1000);
-    EXPECT_LT(sorted, 500);
-    EXPECT_LT(filtered, 300);
+  // Timings mean something only in an optimised build without sanitizers.
+  EXPECT_LT(load, 1000);
+  EXPECT_LT(sorted, 500);
+  EXPECT_LT(filtered, 300);
 #endif
 }

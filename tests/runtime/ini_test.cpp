@@ -53,7 +53,8 @@ TEST(Ini, OverwriteKeepsOtherEntriesAndIgnoresCase) {
   EXPECT_EQ(rt::profileString(file, "other", "first", ""), "9");
   EXPECT_EQ(rt::profileString(file, "added", "k", ""), "w");
   const QByteArray text = readAll(file);
-  EXPECT_TRUE(text.startsWith("; settings\n[Start]\nFirst=0\nfirst6=2\nnewkey=v\n")) << text.constData();
+  EXPECT_TRUE(text.startsWith("; settings\n[Start]\nFirst=0\nfirst6=2\nnewkey=v\n"))
+      << text.constData();
   EXPECT_EQ(text.count("first="), 1);  // [other] keeps its own entry once
 }
 
@@ -67,7 +68,8 @@ TEST(Ini, LineBreaksRemovedOnWrite) {
 
 TEST(Ini, ReadsGb18030WhenNotUtf8) {
   QStringEncoder gb("GB18030");
-  const QByteArray body = "[yuche]\r\nyz1=" + QByteArray(gb.encode(QStringLiteral("直选二,组选"))) + "\r\n";
+  const QByteArray body =
+      "[yuche]\r\nyz1=" + QByteArray(gb.encode(QStringLiteral("直选二,组选"))) + "\r\n";
   writeBytes("gb.ini", body);
   EXPECT_EQ(rt::profileString("gb.ini", "yuche", "yz1", ""), QStringLiteral("直选二,组选"));
   // A write re-saves the file as UTF-8 without losing the old entry.
@@ -86,9 +88,14 @@ TEST(Ini, MissingFileSectionOrKeyGivesDefault) {
 }
 
 TEST(Ini, ProfileIntParsing) {
-  writeBytes("n.ini", "[s]\nplain=12\nblanks=  34  \nneg=-5\nsuffix=56abc\nword=abc\nempty=\nhuge=99999999999\n");
-  const struct { const char* key; int want; } cases[] = {
-      {"plain", 12}, {"blanks", 34}, {"neg", -5}, {"suffix", 56},
+  writeBytes(
+      "n.ini",
+      "[s]\nplain=12\nblanks=  34  \nneg=-5\nsuffix=56abc\nword=abc\nempty=\nhuge=99999999999\n");
+  const struct {
+    const char* key;
+    int want;
+  } cases[] = {
+      {"plain", 12}, {"blanks", 34}, {"neg", -5},  {"suffix", 56},
       {"word", -1},  {"empty", -1},  {"huge", -1}, {"missing", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(rt::profileInt("n.ini", "s", c.key, -1), c.want) << c.key;

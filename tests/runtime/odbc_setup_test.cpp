@@ -17,8 +17,8 @@ TEST(OdbcSetup, DriverCheck) {
 
 TEST(OdbcSetup, UserDataSourceGoesToTheRedirectedFile) {
   const QString db = testenv::root() + "/data/数据.db";
-  ASSERT_TRUE(rt::writeUserDataSource("Wqy11x5", "SQLite3",
-                                      {{"Database", db}, {"Timeout", "2000"}}));
+  ASSERT_TRUE(
+      rt::writeUserDataSource("Wqy11x5", "SQLite3", {{"Database", db}, {"Timeout", "2000"}}));
   EXPECT_EQ(rt::userDataSourceAttribute("Wqy11x5", "Database"), db);
   EXPECT_EQ(rt::userDataSourceAttribute("wqy11x5", "Timeout"), "2000");
   EXPECT_EQ(rt::userDataSourceAttribute("Wqy11x5", "Driver"), "SQLite3");

@@ -92,8 +92,7 @@ TEST(BusyCursor, RestoredOnEveryExit) {
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     throw std::runtime_error("abandoned");
-  } catch (const std::runtime_error&) {
-  }
+  } catch (const std::runtime_error&) {}
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   {
     BusyCursor outer;

@@ -88,8 +88,9 @@ TEST(DecodeText, GridImportIniAndPagesAgree) {
     rt::Grid g(columns());
     ASSERT_EQ(g.importText(dir.filePath("g.txt")), 1);
     EXPECT_EQ(g.text(1, 1), zh);
-    put(dir.filePath("s.ini"), (body.startsWith("\xEF") ? QByteArray("\xEF\xBB\xBF") : QByteArray()) +
-                                   "[s]\r\nk=" + body.mid(body.startsWith("\xEF") ? 3 : 0) + "\r\n");
+    put(dir.filePath("s.ini"),
+        (body.startsWith("\xEF") ? QByteArray("\xEF\xBB\xBF") : QByteArray()) +
+            "[s]\r\nk=" + body.mid(body.startsWith("\xEF") ? 3 : 0) + "\r\n");
     EXPECT_EQ(rt::profileString(dir.filePath("s.ini"), "s", "k", "none"), zh);
     EXPECT_EQ(rt::decodePage(body, "text/html"), zh);
   }

@@ -17,11 +17,14 @@ class TransactionTest : public ::testing::Test {
             QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
             ".db";
     QFile::remove(path_);
-    ASSERT_TRUE(rt::writeUserDataSource("TxTest", "SQLite3", {{"Database", path_}, {"Timeout", "2000"}}));
+    ASSERT_TRUE(
+        rt::writeUserDataSource("TxTest", "SQLite3", {{"Database", path_}, {"Timeout", "2000"}}));
     tx.DBMS = "ODBC";
     tx.DBParm = "ConnectString='DSN=txtest;UID=admin;PWD=secret";
     ASSERT_EQ(tx.connect(), 0) << tx.SQLErrText.toStdString();
-    ASSERT_EQ(tx.execute("CREATE TABLE ls_datasj (ls_issue VARCHAR(20) PRIMARY KEY, ls_a1 VARCHAR(10))"), 0)
+    ASSERT_EQ(
+        tx.execute("CREATE TABLE ls_datasj (ls_issue VARCHAR(20) PRIMARY KEY, ls_a1 VARCHAR(10))"),
+        0)
         << tx.SQLErrText.toStdString();
     ASSERT_EQ(tx.commit(), 0);
   }
@@ -38,10 +41,14 @@ class TransactionTest : public ::testing::Test {
 }  // namespace
 
 TEST(ConnectString, FromDbParm) {
-  const struct { const char* parm; const char* want; } cases[] = {
+  const struct {
+    const char* parm;
+    const char* want;
+  } cases[] = {
       {"ConnectString='DSN=wqy11x5;UID=admin;PWD=pw", "DSN=wqy11x5;UID=admin;PWD=pw"},
       {"ConnectString='DSN=a;PWD=x',DisableBind=1", "DSN=a;PWD=x"},
-      {"connectstring = 'Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=5433;Database=chat;Uid=u;Pwd=p'",
+      {"connectstring = 'Driver={PostgreSQL "
+       "Unicode};Server=127.0.0.1;Port=5433;Database=chat;Uid=u;Pwd=p'",
        "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=5433;Database=chat;Uid=u;Pwd=p"},
       {"ConnectString='Driver={x};Pwd={it's}'", "Driver={x};Pwd={it's}"},
       {"DisableBind=1", ""},
@@ -59,7 +66,10 @@ TEST(ConnectString, BracedValuesKeepEscapedBracesAndApostrophes) {
 }
 
 TEST(ConnectString, TopBecomesLimit) {
-  const struct { const char* in; const char* out; } cases[] = {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
       {" SELECT TOP  50  *  From ls_datasj order by ls_datasj.ls_issue desc ",
        " SELECT *  From ls_datasj order by ls_datasj.ls_issue desc LIMIT 50"},
       {"select top 10 ls_issue from t", "select ls_issue from t LIMIT 10"},
@@ -88,11 +98,13 @@ TEST(TransactionConnect, UnregisteredDataSourceFailsWithDriverText) {
 }
 
 TEST_F(TransactionTest, CommitAndRollbackAreVisible) {
-  EXPECT_EQ(tx.execute("INSERT INTO ls_datasj (ls_issue, ls_a1) VALUES (?, ?)", {"2026001", "01"}), 0);
+  EXPECT_EQ(tx.execute("INSERT INTO ls_datasj (ls_issue, ls_a1) VALUES (?, ?)", {"2026001", "01"}),
+            0);
   EXPECT_EQ(tx.SQLNRows, 1);
   EXPECT_EQ(tx.rollback(), 0);
   EXPECT_EQ(count(), 0);
-  EXPECT_EQ(tx.execute("INSERT INTO ls_datasj (ls_issue, ls_a1) VALUES (?, ?)", {"2026002", "02"}), 0);
+  EXPECT_EQ(tx.execute("INSERT INTO ls_datasj (ls_issue, ls_a1) VALUES (?, ?)", {"2026002", "02"}),
+            0);
   EXPECT_EQ(tx.commit(), 0);
   ASSERT_EQ(tx.disconnect(), 0);
 
@@ -114,7 +126,8 @@ TEST_F(TransactionTest, UncommittedWorkIsLostOnDisconnect) {
 
 TEST_F(TransactionTest, BoundChineseTextAndNulls) {
   const QString text = QStringLiteral("江西11选5 '; DROP TABLE ls_datasj; --");
-  ASSERT_EQ(tx.execute("INSERT INTO ls_datasj (ls_issue, ls_a1) VALUES (?, ?)", {text, QVariant()}), 0)
+  ASSERT_EQ(tx.execute("INSERT INTO ls_datasj (ls_issue, ls_a1) VALUES (?, ?)", {text, QVariant()}),
+            0)
       << tx.SQLErrText.toStdString();
   auto row = tx.selectInto("SELECT ls_issue, ls_a1 FROM ls_datasj WHERE ls_issue = ?", {text});
   ASSERT_TRUE(row.has_value()) << tx.SQLErrText.toStdString();
@@ -128,7 +141,8 @@ TEST_F(TransactionTest, BoundChineseTextAndNulls) {
 }
 
 TEST_F(TransactionTest, NothingFoundOrAffectedIs100) {
-  EXPECT_FALSE(tx.selectInto("SELECT ls_issue FROM ls_datasj WHERE ls_issue = ?", {"x"}).has_value());
+  EXPECT_FALSE(
+      tx.selectInto("SELECT ls_issue FROM ls_datasj WHERE ls_issue = ?", {"x"}).has_value());
   EXPECT_EQ(tx.SQLCode, 100);
   EXPECT_TRUE(tx.select("SELECT ls_issue FROM ls_datasj").isEmpty());
   EXPECT_EQ(tx.SQLCode, 100);
@@ -152,7 +166,8 @@ TEST_F(TransactionTest, TopIsRewrittenForSqlite) {
   for (const char* issue : {"001", "002", "003"})
     ASSERT_EQ(tx.execute("INSERT INTO ls_datasj (ls_issue) VALUES (?)", {issue}), 0);
   EXPECT_FALSE(tx.isSqlServer());
-  const auto rows = tx.select(" SELECT TOP  2  ls_issue From ls_datasj order by ls_datasj.ls_issue desc ");
+  const auto rows =
+      tx.select(" SELECT TOP  2  ls_issue From ls_datasj order by ls_datasj.ls_issue desc ");
   ASSERT_EQ(rows.size(), 2) << tx.SQLErrText.toStdString();
   EXPECT_EQ(rows[0][0].toString(), "003");
   EXPECT_EQ(rows[1][0].toString(), "002");

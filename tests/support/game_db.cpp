@@ -15,12 +15,13 @@
 namespace testenv {
 
 bool connectGameDatabase(const QString& game, int busyTimeoutMs) {
-  const QString dsn = game == QLatin1String("2") ? QStringLiteral("Wqy11x5_2")
-                                                 : QStringLiteral("Wqy11x5");
+  const QString dsn =
+      game == QLatin1String("2") ? QStringLiteral("Wqy11x5_2") : QStringLiteral("Wqy11x5");
   QDir().mkpath(QStringLiteral("data"));
   const QString file = QDir::current().absoluteFilePath(QStringLiteral("data/") + dsn + ".db");
-  if (!rt::writeUserDataSource(dsn, QStringLiteral("SQLite3"), {{QStringLiteral("Database"), file},
-                                   {QStringLiteral("Timeout"), QString::number(busyTimeoutMs)}}))
+  if (!rt::writeUserDataSource(dsn, QStringLiteral("SQLite3"),
+                               {{QStringLiteral("Database"), file},
+                                {QStringLiteral("Timeout"), QString::number(busyTimeoutMs)}}))
     return false;
   marlinapp::setGame(game);
   sqlca.disconnect();
@@ -34,7 +35,8 @@ bool connectGameDatabase(const QString& game, int busyTimeoutMs) {
 }
 
 QString gameDatabaseFile(const QString& game) {
-  const QString dsn = game == QLatin1String("2") ? QStringLiteral("Wqy11x5_2") : QStringLiteral("Wqy11x5");
+  const QString dsn =
+      game == QLatin1String("2") ? QStringLiteral("Wqy11x5_2") : QStringLiteral("Wqy11x5");
   return QDir::current().absoluteFilePath(QStringLiteral("data/") + dsn + ".db");
 }
 
@@ -75,23 +77,28 @@ bool insertDraws(const QList<Draw>& draws) {
 }
 
 QString writeFromSecondConnection(const QString& game) {
-  const QString dsn = game == QLatin1String("2") ? QStringLiteral("Wqy11x5_2") : QStringLiteral("Wqy11x5");
+  const QString dsn =
+      game == QLatin1String("2") ? QStringLiteral("Wqy11x5_2") : QStringLiteral("Wqy11x5");
   const QString file = rt::userDataSourceAttribute(dsn, QStringLiteral("Database"));
   if (file.isEmpty()) return QStringLiteral("no data source ") + dsn;
   // A data source of its own on the same file, with a short busy time-out.
   const QString probe = dsn + QStringLiteral("_probe");
-  if (!rt::writeUserDataSource(probe, QStringLiteral("SQLite3"),
-                               {{QStringLiteral("Database"), file}, {QStringLiteral("Timeout"), QStringLiteral("300")}}))
+  if (!rt::writeUserDataSource(
+          probe, QStringLiteral("SQLite3"),
+          {{QStringLiteral("Database"), file}, {QStringLiteral("Timeout"), QStringLiteral("300")}}))
     return QStringLiteral("cannot register ") + probe;
   rt::Transaction other;
   other.AutoCommit = false;
-  other.DBParm = QStringLiteral("ConnectString='DSN=") + probe + QStringLiteral(";UID=admin;PWD=x'");
+  other.DBParm =
+      QStringLiteral("ConnectString='DSN=") + probe + QStringLiteral(";UID=admin;PWD=x'");
   if (other.connect() != 0) return other.SQLErrText;
   QString err;
-  if (other.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS t_probe (ls_n VARCHAR(10))")) == -1 ||
-      other.execute(QStringLiteral("INSERT INTO t_probe (ls_n) VALUES (?)"), {QStringLiteral("1")}) == -1 ||
-      other.commit() != 0 ||
-      other.execute(QStringLiteral("DELETE FROM t_probe")) == -1 || other.commit() != 0) {
+  if (other.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS t_probe (ls_n VARCHAR(10))")) ==
+          -1 ||
+      other.execute(QStringLiteral("INSERT INTO t_probe (ls_n) VALUES (?)"),
+                    {QStringLiteral("1")}) == -1 ||
+      other.commit() != 0 || other.execute(QStringLiteral("DELETE FROM t_probe")) == -1 ||
+      other.commit() != 0) {
     err = other.SQLErrText.isEmpty() ? QStringLiteral("write failed") : other.SQLErrText;
     (void)other.rollback();  // the failed write's text is the one returned
   }

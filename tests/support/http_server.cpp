@@ -43,7 +43,8 @@ void HttpServer::serve(const QString& path, const QByteArray& body, const QByteA
   route(path, r);
 }
 
-void HttpServer::serveFile(const QString& path, const QString& file, const QByteArray& contentType) {
+void HttpServer::serveFile(const QString& path, const QString& file,
+                           const QByteArray& contentType) {
   QFile f(file);
   serve(path, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), contentType);
 }
@@ -75,14 +76,17 @@ void HttpServer::onConnection() {
         stream(s, routes_.value(target).streamBytes, routes_.value(target).declareLength);
         return;
       }
-      if (routes_.contains(target)) r = routes_.value(target);
-      else if (routes_.contains(path)) r = routes_.value(path);
+      if (routes_.contains(target))
+        r = routes_.value(target);
+      else if (routes_.contains(path))
+        r = routes_.value(path);
       else {
         r.status = 404;
         r.contentType = "text/plain";
         r.body = "not found";
       }
-      QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + reason(r.status) + "\r\n";
+      QByteArray head =
+          "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + reason(r.status) + "\r\n";
       head += "Content-Type: " + r.contentType + "\r\n";
       head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
       if (!r.location.isEmpty()) head += "Location: " + r.location + "\r\n";
@@ -94,8 +98,10 @@ void HttpServer::onConnection() {
         sock->write(reply);
         sock->disconnectFromHost();
       };
-      if (r.delayMs > 0) QTimer::singleShot(r.delayMs, s, send);
-      else send();
+      if (r.delayMs > 0)
+        QTimer::singleShot(r.delayMs, s, send);
+      else
+        send();
     });
   }
 }

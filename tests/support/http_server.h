@@ -20,8 +20,8 @@ class HttpServer : public QObject {
     int status = 200;
     QByteArray contentType = "text/html";
     QByteArray body;
-    int delayMs = 0;       // wait this long before replying
-    QByteArray location;   // sent as Location (for 3xx replies)
+    int delayMs = 0;      // wait this long before replying
+    QByteArray location;  // sent as Location (for 3xx replies)
     // When set, the body is this many bytes of 'x' sent as fast as the client
     // reads them, with no Content-Length unless declareLength.
     qint64 streamBytes = 0;
@@ -34,8 +34,8 @@ class HttpServer : public QObject {
   QUrl url(const QString& pathAndQuery) const;
 
   void route(const QString& path, Route r) { routes_.insert(path, std::move(r)); }
-  void serve(const QString& path, const QByteArray& body, const QByteArray& contentType = "text/html",
-             int status = 200);
+  void serve(const QString& path, const QByteArray& body,
+             const QByteArray& contentType = "text/html", int status = 200);
   void serveFile(const QString& path, const QString& file, const QByteArray& contentType);
   void redirect(const QString& path, const QString& to, int status = 302);
 

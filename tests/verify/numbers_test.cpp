@@ -16,7 +16,6 @@ draws::Draw draw(const QString& issue, QStringList n) {
   return d;
 }
 
-
 TEST(NumberList, CountsOrderAndBounds) {
   struct Case {
     const char* type;
@@ -25,10 +24,12 @@ TEST(NumberList, CountsOrderAndBounds) {
     const char* second;
     const char* last;
   } cases[] = {
-      {"前二", 110, "01,02", "01,03", "11,10"},    {"后二", 110, "01,02", "01,03", "11,10"},
+      {"前二", 110, "01,02", "01,03", "11,10"},
+      {"后二", 110, "01,02", "01,03", "11,10"},
       {"前三", 990, "01,02,03", "01,02,04", "11,10,09"},
       {"后三", 990, "01,02,03", "01,02,04", "11,10,09"},
-      {"组选前二", 55, "01,02", "01,03", "10,11"}, {"组选后二", 55, "01,02", "01,03", "10,11"},
+      {"组选前二", 55, "01,02", "01,03", "10,11"},
+      {"组选后二", 55, "01,02", "01,03", "10,11"},
       {"组选前三", 165, "01,02,03", "01,02,04", "09,10,11"},
       {"组选后三", 165, "01,02,03", "01,02,04", "09,10,11"},
   };
@@ -74,7 +75,7 @@ TEST(Production, PatternGroupsAddTheirFlags) {
   for (QChar f : classify::gf_rq1(item, "A")) a += f == '1';
   for (QChar f : classify::gf_rq1(item, "C")) c += f == '1';
   EXPECT_EQ(verify::categoryTotal(item, "AC"), a + c);
-  EXPECT_EQ(verify::categoryTotal(item, "AXC"), a + c);             // unknown letter adds nothing
+  EXPECT_EQ(verify::categoryTotal(item, "AXC"), a + c);  // unknown letter adds nothing
   EXPECT_EQ(verify::categoryTotal(item, "ABCDEA"), verify::categoryTotal(item, "ABCDE"));
   const QString score = QString::number(307 + a + c);
   EXPECT_TRUE(verify::produce({item}, "前二", "AC", {score}).items.contains(item));
@@ -117,7 +118,8 @@ TEST(Confirmation, SelectsItemsByTheLastDigitOfTheirPosition) {
       {"5", ""},
       {"ABCDEFGHIJ", all.join(QString())},
   };
-  for (const Case& c : cases) EXPECT_EQ(verify::confirmNumbers(items, c.letters), c.want) << c.letters;
+  for (const Case& c : cases)
+    EXPECT_EQ(verify::confirmNumbers(items, c.letters), c.want) << c.letters;
   EXPECT_EQ(verify::confirmNumbers(items.mid(0, 9), "J"), "");
   EXPECT_EQ(verify::confirmNumbers({}, "A"), "");
   EXPECT_EQ(verify::letterOf(101), 0);
@@ -129,8 +131,8 @@ TEST(Check, PlayTypeNumbersAreNumberItems) {
   struct Case {
     const char* type;
     const char* want;
-  } cases[] = {{"前二", "03,07"},    {"后二", "11,05"},    {"前三", "03,07,01"},
-               {"后三", "01,11,05"}, {"组选前二", "03,07"}, {"组选后二", "05,11"},
+  } cases[] = {{"前二", "03,07"},        {"后二", "11,05"},        {"前三", "03,07,01"},
+               {"后三", "01,11,05"},     {"组选前二", "03,07"},    {"组选后二", "05,11"},
                {"组选前三", "01,03,07"}, {"组选后三", "01,05,11"}, {"直选", ""}};
   for (const Case& c : cases)
     EXPECT_EQ(verify::playTypeNumbers(QString::fromUtf8(c.type), d.numbers), c.want) << c.type;
@@ -142,10 +144,11 @@ TEST(Check, MarksHitsLetterGroupsAndTheOverallMark) {
   QStringList items(12, "09,09");
   items[11] = " 03,07 ";  // blanks around an item do not matter
   items[9] = "11,05";
-  items[0] = "07,03";     // the reverse order is no direct hit
+  items[0] = "07,03";  // the reverse order is no direct hit
   rt::Grid g(filter::dw_tj2().columns);
-  verify::fillCheck(g, {draw("new", {"03", "07", "01", "11", "05"}), draw("old", {"01", "02", "03", "04", "06"})},
-                    items, "前二");
+  verify::fillCheck(
+      g, {draw("new", {"03", "07", "01", "11", "05"}), draw("old", {"01", "02", "03", "04", "06"})},
+      items, "前二");
   ASSERT_EQ(g.rowCount(), 2);
   EXPECT_EQ(g.text(1, "ls_issue"), "new");
   EXPECT_EQ(g.text(1, "ls_c6"), "03,07");
@@ -172,7 +175,8 @@ TEST(Check, MarksHitsLetterGroupsAndTheOverallMark) {
   EXPECT_EQ(g.text(1, "ls_a1"), "1");
   EXPECT_EQ(g.text(1, "ls_a2"), "1");
   EXPECT_EQ(g.text(1, "ls_c4"), "中");
-  verify::fillCheck(g, {draw("new", {"09", "02", "05", "11", "07"})}, {"05,09,02", "02,09,11"}, "组选前三");
+  verify::fillCheck(g, {draw("new", {"09", "02", "05", "11", "07"})}, {"05,09,02", "02,09,11"},
+                    "组选前三");
   EXPECT_EQ(g.text(1, "ls_a1"), "1");
   EXPECT_FALSE(g.item(1, "ls_a2").has_value());
 
@@ -199,7 +203,8 @@ TEST(CustomAnalysis, CountsTheLettersOfEachConditionThatHit) {
   verify::fillCustom(out, check, {"A", "AAA", "HIJ", "ABCDEFGHIJ", "a, K"});
   ASSERT_EQ(out.rowCount(), 3);
   const char* counts[] = {"ls_b8", "ls_b9", "ls_c1", "ls_c2", "ls_c3"};
-  const char* want[3][5] = {{"1", "3", "3", "10", "0"}, {"1", "3", "0", "1", "0"}, {"0", "0", "0", "0", "0"}};
+  const char* want[3][5] = {
+      {"1", "3", "3", "10", "0"}, {"1", "3", "0", "1", "0"}, {"0", "0", "0", "0", "0"}};
   for (int r = 1; r <= 3; ++r)
     for (int k = 0; k < 5; ++k) EXPECT_EQ(out.text(r, counts[k]), want[r - 1][k]) << r << k;
   EXPECT_EQ(out.text(1, "ls_c6"), "03,07");

@@ -50,7 +50,8 @@ class VerifyWindowTest : public ::testing::Test {
   // The user clicks the tab of a page.
   static void choosePage(rt::Tab* tab, int index) { tab->setCurrentIndex(index - 1); }
 
-  static w_hm_yz* verification(const QString& issue, const QString& type, const QStringList& items) {
+  static w_hm_yz* verification(const QString& issue, const QString& type,
+                               const QStringList& items) {
     st_yz.ls_issue = issue;
     st_yz.ls_xz = type;
     st_yz.ls_hm = items;
@@ -104,8 +105,11 @@ TEST_F(VerifyWindowTest, NoItemsStillListsTheDrawsUnmarked) {
 
 TEST_F(VerifyWindowTest, SamePeriodCheckListsTheDrawsOfTheSameDayAndNumber) {
   const QStringList n = {"03", "07", "01", "11", "05"};
-  ASSERT_TRUE(testenv::insertDraws({{"20130106023", n}, {"20140406023", {"01", "02", "03", "04", "05"}},
-                                    {"20140506022", n}, {"20140507023", n}, {"20140506023", n}}));
+  ASSERT_TRUE(testenv::insertDraws({{"20130106023", n},
+                                    {"20140406023", {"01", "02", "03", "04", "05"}},
+                                    {"20140506022", n},
+                                    {"20140507023", n},
+                                    {"20140506023", n}}));
   w_hm_yz* w = verification("20140506023", "后二", {"08,09", "11,05"});
   ASSERT_EQ(w->dw_2->rowCount(), 5);
   click(w->cb_3);

@@ -25,7 +25,8 @@ shots::Registrar qyhsfxBand("w_qyhsfx_band", [](const QString&) -> QWidget* {
   p.ddlb_3->setText("20");
   p.ddlb_5->setText("大于等于");
   p.ddlb_4->setText("1");
-  for (QWidget* c : std::initializer_list<QWidget*>{p.ddlb_5, p.ddlb_4, p.cb_11}) c->setEnabled(true);
+  for (QWidget* c : std::initializer_list<QWidget*>{p.ddlb_5, p.ddlb_4, p.cb_11})
+    c->setEnabled(true);
   p.cb_11->click();
   p.cb_12->click();
   return w;

@@ -62,8 +62,8 @@ TEST(DirectThreeItems, DrawsAndItemsAreClassifiedByTheirOuterPair) {
 
 TEST(DirectThreeItems, FilterTestsTheOuterPairOnly) {
   // Category A of group 1 over the outer pair: the middle number never matters.
-  filter::Condition c{QString("1****"), QString("A**"), QString(">="), QString("1"),
-                      QString("前三"), std::nullopt};
+  filter::Condition c{QString("1****"), QString("A**"),  QString(">="),
+                      QString("1"),     QString("前三"), std::nullopt};
   const QStringList kept =
       filter::filterItems(filter::directThreeItems(), {c}, filter::directThreeRules());
   ASSERT_FALSE(kept.isEmpty());

@@ -96,13 +96,14 @@ TEST_F(Zx3Test, ConditionsFilterTheThreeNumberItemsAndVerify) {
   EXPECT_EQ(w->dw_9->text(1, "ls_issue"), "13***");
   EXPECT_EQ(w->dw_10->grid().column("ls_issue"), filter::directThreeItems());
 
-  const QStringList expected = filter::filterItems(
-      filter::directThreeItems(), filter::conditionsFromGrid(w->dw_9->grid()),
-      filter::directThreeRules());
+  const QStringList expected =
+      filter::filterItems(filter::directThreeItems(), filter::conditionsFromGrid(w->dw_9->grid()),
+                          filter::directThreeRules());
   ASSERT_FALSE(expected.isEmpty());
   ASSERT_LT(expected.size(), 990);
   w->cb_23->click();
-  EXPECT_EQ(boxTexts(), QStringList{kHint + QStringLiteral("旗鱼过后的结果还有%1注").arg(expected.size())});
+  EXPECT_EQ(boxTexts(),
+            QStringList{kHint + QStringLiteral("旗鱼过后的结果还有%1注").arg(expected.size())});
   EXPECT_EQ(w->dw_10->grid().column("ls_issue"), expected);
   EXPECT_EQ(w->mle_1->text(), expected.join(' ') + ' ');
   EXPECT_EQ(gg_xz.ll_dw10, expected.size());
@@ -112,8 +113,10 @@ TEST_F(Zx3Test, ConditionsFilterTheThreeNumberItemsAndVerify) {
   for (const QString& i : filter::directThreeItems()) {
     const QString pair = filter::outerPair(i);
     auto it = byPair.constFind(pair);
-    if (it == byPair.constEnd()) byPair.insert(pair, kept.contains(i));
-    else EXPECT_EQ(*it, kept.contains(i)) << i;
+    if (it == byPair.constEnd())
+      byPair.insert(pair, kept.contains(i));
+    else
+      EXPECT_EQ(*it, kept.contains(i)) << i;
   }
 
   // The verification followed over the loaded draws of the front pair.

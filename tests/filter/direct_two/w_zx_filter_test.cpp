@@ -170,7 +170,8 @@ TEST_F(ZxFilterTest, ConditionFileRoundTrip) {
   EXPECT_EQ(d.ext, "TXT");
   EXPECT_EQ(d.filter, "Text Files(*.txt),*.txt");
   EXPECT_EQ(boxTexts(), QStringList{"成功|导出文件成功"});
-  EXPECT_EQ(readAll("cond.txt"), QString("13***\tLMN\t>=\t2\t前二\t\r\n2****\tK**\t=\t35\t前二\t\r\n").toUtf8());
+  EXPECT_EQ(readAll("cond.txt"),
+            QString("13***\tLMN\t>=\t2\t前二\t\r\n2****\tK**\t=\t35\t前二\t\r\n").toUtf8());
 
   // The same rows come back, appended below what the list holds.
   w->cb_7->click();

@@ -335,7 +335,8 @@ TEST_F(ZxHistoryTest, HandOverIntoAnOpenWindowReplacesTheList) {
   EXPECT_EQ(w->dw_10->grid().column("ls_issue"), QStringList({"04,06", "07,08"}));
   EXPECT_EQ(w->st_3->text(), "20140201023");  // the hand-over leaves the issue
   const rt::Grid& h = w->dw_2->grid();
-  EXPECT_EQ(flags(w->dw_3->grid(), 101), gf_rq1(h.text(101, "ls_a1") + "," + h.text(101, "ls_a2"), "A"));
+  EXPECT_EQ(flags(w->dw_3->grid(), 101),
+            gf_rq1(h.text(101, "ls_a1") + "," + h.text(101, "ls_a2"), "A"));
   EXPECT_TRUE(dialogs->boxes.isEmpty());
 
   // Closing first lands in a fresh window.

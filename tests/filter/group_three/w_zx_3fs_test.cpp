@@ -138,7 +138,8 @@ TEST_F(G3Test, FilterRunKeepsTheTriplesMeetingEveryCondition) {
   ASSERT_FALSE(expected.isEmpty());
   ASSERT_LT(expected.size(), 165);
   w->cb_23->click();
-  EXPECT_EQ(boxTexts(), QStringList{kHint + QString("旗鱼过后的结果还有%1注").arg(expected.size())});
+  EXPECT_EQ(boxTexts(),
+            QStringList{kHint + QString("旗鱼过后的结果还有%1注").arg(expected.size())});
   EXPECT_EQ(w->dw_10->grid().column("ls_issue"), expected);
   EXPECT_EQ(gg_xz.ll_dw10, expected.size());
   EXPECT_EQ(w->dw_11->rowCount(), w->dw_2->rowCount());
@@ -164,7 +165,7 @@ TEST_F(G3Test, StatisticsCountTheRowsOfTheNumberList) {
   ASSERT_EQ(rt::setProfileString("yu2.ini", "yuche", "jezx", "100"), 1);
   w_zx_3fs* w = readyWindow();
   addCondition(w, {{1}, "A", "", ">=", "0"});  // holds for every draw
-  gg_xz.ll_dw10 = 7;  // another window's last run
+  gg_xz.ll_dw10 = 7;                           // another window's last run
   w->cb_13->click();
   const int periods = w->dw_2->rowCount();
   ASSERT_GT(periods, 0);

@@ -41,8 +41,8 @@ TEST(GroupTwoPairs, DrawPairIsSortedByValue) {
     bool front, back;
     const char* pair;
   };
-  const Case cases[] = {{true, false, "04,09"}, {false, true, "02,10"}, {true, true, "02,10"},
-                        {false, false, ""}};
+  const Case cases[] = {
+      {true, false, "04,09"}, {false, true, "02,10"}, {true, true, "02,10"}, {false, false, ""}};
   for (const Case& c : cases) EXPECT_EQ(g2::drawPair(h, r, c.front, c.back), c.pair);
   EXPECT_EQ(g2::pairOf("05", "05"), "05,05");
 }

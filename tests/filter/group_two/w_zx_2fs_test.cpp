@@ -116,7 +116,8 @@ TEST_F(G2Test, FilterRunKeepsThePairsMeetingEveryConditionAndVerifies) {
   ASSERT_FALSE(expected.isEmpty());
   ASSERT_LT(expected.size(), 55);
   w->cb_25->click();
-  EXPECT_EQ(boxTexts(), QStringList{kHint + QString("旗鱼过后的结果还有%1注").arg(expected.size())});
+  EXPECT_EQ(boxTexts(),
+            QStringList{kHint + QString("旗鱼过后的结果还有%1注").arg(expected.size())});
   EXPECT_EQ(w->dw_10->grid().column("ls_issue"), expected);
   EXPECT_EQ(w->mle_1->text(), expected.join(' ') + ' ');
   EXPECT_EQ(gg_xz.ll_dw10, expected.size());

@@ -95,7 +95,8 @@ TYPED_TEST(SharedFilterTest, ConditionUnderAnotherPositionTestsTheItemAndVerifie
 
   this->runButton(w)->click();
   ASSERT_FALSE(this->boxTexts().isEmpty());
-  EXPECT_EQ(this->boxTexts().first(), QString("提示！|旗鱼过后的结果还有%1注").arg(expected.size()));
+  EXPECT_EQ(this->boxTexts().first(),
+            QString("提示！|旗鱼过后的结果还有%1注").arg(expected.size()));
   EXPECT_EQ(w->dw_10->grid().column("ls_issue"), expected);
   // The verification classifies the empty text: no draw meets the row.
   ASSERT_TRUE(classify::gf_rq1("", "A")[0] != u'1');
@@ -110,7 +111,8 @@ TYPED_TEST(SharedFilterTest, ImportsReadLfAndCrLfAlike) {
   this->store(12);
   TypeParam* w = this->readyWindow();
   ASSERT_TRUE(writeFile(this->path("lf.txt"), "1****\tA**\t>\t0\t\t\n2****\tB**\t<\t3\t\t\n"));
-  ASSERT_TRUE(writeFile(this->path("crlf.txt"), "1****\tA**\t>\t0\t\t\r\n2****\tB**\t<\t3\t\t\r\n"));
+  ASSERT_TRUE(
+      writeFile(this->path("crlf.txt"), "1****\tA**\t>\t0\t\t\r\n2****\tB**\t<\t3\t\t\r\n"));
   ASSERT_TRUE(writeFile(this->path("lf_base.txt"), "01,02\n03,04\n"));
   ASSERT_TRUE(writeFile(this->path("crlf_base.txt"), "01,02\r\n03,04\r\n"));
   for (const char* name : {"lf", "crlf"}) {

@@ -13,8 +13,12 @@ namespace {
 
 Condition cond(const char* pattern, const char* letters, rt::Cell comparison, rt::Cell digits,
                const char* position = "和值") {
-  return {QString::fromUtf8(pattern), QString::fromUtf8(letters), comparison, digits,
-          QString::fromUtf8(position), std::nullopt};
+  return {QString::fromUtf8(pattern),
+          QString::fromUtf8(letters),
+          comparison,
+          digits,
+          QString::fromUtf8(position),
+          std::nullopt};
 }
 
 QStringList sumList(int first, int last) {
@@ -58,17 +62,18 @@ TEST(SumRules, ADrawStandsForItsSum) {
       {{"01", "02", "03", "04", "05"}, 1, "03"},
       {{"04", "05", "03", "04", "05"}, 1, "09"},
       {{"09", "10", "11", "04", "05"}, 3, "30"},
-      {{"xx", "", "03", "04", "05"}, 1, "00"},        // no number counts 0
-      {{" 1", "02 ", "+3", "04", "05"}, 3, "06"},     // read as the program reads numbers
+      {{"xx", "", "03", "04", "05"}, 1, "00"},     // no number counts 0
+      {{" 1", "02 ", "+3", "04", "05"}, 3, "06"},  // read as the program reads numbers
       {{"11", "11", "99999", "04", "05"}, 3, "100021"},
-      {{"01", "02", "03", "04", "05"}, 0, "00"},      // no sum type
-      {{"01", QString(), "03", "04", "05"}, 1, ""},   // a number without value
-      {{"01", QString(), "03", "04", "05"}, 2, "09"}, // ... not added here
+      {{"01", "02", "03", "04", "05"}, 0, "00"},       // no sum type
+      {{"01", QString(), "03", "04", "05"}, 1, ""},    // a number without value
+      {{"01", QString(), "03", "04", "05"}, 2, "09"},  // ... not added here
   };
   for (const auto& c : cases) {
     Draw d;
     d.numbers = QStringList(c.numbers.begin(), c.numbers.end());
-    EXPECT_EQ(sumRules(c.type).drawKey(d, "和值"), c.text) << c.numbers[0].toStdString() << " " << c.type;
+    EXPECT_EQ(sumRules(c.type).drawKey(d, "和值"), c.text)
+        << c.numbers[0].toStdString() << " " << c.type;
     EXPECT_EQ(sumRules(c.type).drawKey(d, "前二"), "");
     EXPECT_EQ(sumRules(c.type).itemKey(" 07", "前二"), " 07");
   }
@@ -100,8 +105,13 @@ TEST(SumRules, FilterRunCases) {
        {"03", "16", "18", "21"}},
       {"an entry with blanks is classified and kept trimmed", {" 16 ", "17"}, {kCategoryA}, {"16"}},
       {"a sum listed twice survives twice", {"18", "04", "18"}, {kCategoryA}, {"18", "18"}},
-      {"an empty digit field reads as 0", two, {cond("1****", "A**", ">", "")}, {"03", "16", "18", "21"}},
-      {"blanks around the digit are ignored", two, {cond("1****", "A**", "<", " 1 ")},
+      {"an empty digit field reads as 0",
+       two,
+       {cond("1****", "A**", ">", "")},
+       {"03", "16", "18", "21"}},
+      {"blanks around the digit are ignored",
+       two,
+       {cond("1****", "A**", "<", " 1 ")},
        {"04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14", "15", "17", "19", "20"}},
       {"no operator: met by nothing", two, {cond("1****", "A**", std::nullopt, "0")}, {}},
       {"no digit field: met by nothing", two, {cond("1****", "A**", "<", std::nullopt)}, {}},
@@ -115,9 +125,11 @@ TEST(SumRules, FilterRunCases) {
     EXPECT_EQ(filterItems(c.sums, c.conditions, sumRules(2)), c.kept) << c.what;
 
   // Nothing kept: the zero notice.
-  const FilterRun none = runFilter(two, {cond("1****", "A**", "=", "10")}, sumRules(2), ResultLayout::Blanks);
+  const FilterRun none =
+      runFilter(two, {cond("1****", "A**", "=", "10")}, sumRules(2), ResultLayout::Blanks);
   EXPECT_FALSE(none.kept);
-  EXPECT_EQ(none.notices, QStringList{"您设定的条件可能有错误,如按您设定的条件得出的结果为[ 0 ]注!"});
+  EXPECT_EQ(none.notices,
+            QStringList{"您设定的条件可能有错误,如按您设定的条件得出的结果为[ 0 ]注!"});
 }
 
 TEST(SumRules, TheLargestCountIsFifteen) {
@@ -140,17 +152,27 @@ TEST(SumExpansion, ItemsInLoopOrder) {
     const char* type;
     QStringList items;
   } cases[] = {
-      {"03 and 18 under front two", {"03", "18"}, "前二和值",
+      {"03 and 18 under front two",
+       {"03", "18"},
+       "前二和值",
        {"01,02", "02,01", "07,11", "08,10", "10,08", "11,07"}},
       {"the same under back two", {"03"}, "后二和值", {"01,02", "02,01"}},
       {"no pair repeats a number", {"04"}, "前二和值", {"01,03", "03,01"}},
-      {"row order decides", {"05", "03"}, "后二和值",
+      {"row order decides",
+       {"05", "03"},
+       "后二和值",
        {"01,04", "02,03", "03,02", "04,01", "01,02", "02,01"}},
-      {"a sum twice gives its items twice", {"03", "03"}, "前二和值",
+      {"a sum twice gives its items twice",
+       {"03", "03"},
+       "前二和值",
        {"01,02", "02,01", "01,02", "02,01"}},
-      {"06 under front three", {"06"}, "前三和值",
+      {"06 under front three",
+       {"06"},
+       "前三和值",
        {"01,02,03", "01,03,02", "02,01,03", "02,03,01", "03,01,02", "03,02,01"}},
-      {"30 under back three", {"30"}, "后三和值",
+      {"30 under back three",
+       {"30"},
+       "后三和值",
        {"09,10,11", "09,11,10", "10,09,11", "10,11,09", "11,09,10", "11,10,09"}},
       {"out of range for pairs", {"25", "02", "xx", ""}, "前二和值", {}},
       {"out of range for triples", {"04", "31"}, "后三和值", {}},
@@ -180,8 +202,9 @@ TEST(SumRules, HandOffTargets) {
 }
 
 // Four draws whose first two numbers add up to 3, 11, 12 and 16.
-const QList<Draw> kFour = {draw("20140101001", "01 02 05 06 07"), draw("20140101002", "05 06 01 02 03"),
-                           draw("20140101003", "04 08 01 02 03"), draw("20140101004", "07 09 01 02 03")};
+const QList<Draw> kFour = {
+    draw("20140101001", "01 02 05 06 07"), draw("20140101002", "05 06 01 02 03"),
+    draw("20140101003", "04 08 01 02 03"), draw("20140101004", "07 09 01 02 03")};
 
 TEST(SumVerification, OverTheHistory) {
   const Verification v = verifyHistory(kFour, {kCategoryA}, sumRules(1));
@@ -195,8 +218,9 @@ TEST(SumVerification, OverTheHistory) {
   s.prizeKnown = false;
   QStringList rows;
   for (const StatRow& r : s.rows()) rows << r.label + u'|' + r.value.value_or("<null>");
-  EXPECT_EQ(rows, (QStringList{"总统计期数|4 期", "中出期数|2 期", "不中期数|2 期", "总投入金额|32 元",
-                               "中奖金额|<null>", "赢余|<null>", "|<null>", "最大间隔|2", "间隔 2|1 次"}));
+  EXPECT_EQ(rows, (QStringList{"总统计期数|4 期", "中出期数|2 期", "不中期数|2 期",
+                               "总投入金额|32 元", "中奖金额|<null>", "赢余|<null>", "|<null>",
+                               "最大间隔|2", "间隔 2|1 次"}));
 }
 
 TEST(SumVerification, PositionsOtherThanTheSumAndNoSumType) {

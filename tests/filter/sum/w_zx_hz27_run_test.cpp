@@ -141,8 +141,9 @@ TEST_F(HzRunTest, FilterRunOverTheSums) {
   w->cb_15->click();
   dialogs->boxes.clear();
   w->cb_25->click();
-  EXPECT_EQ(boxTexts(), (QStringList{kHint + "请您导入大底后在进行此项操作！",
-                                     kHint + "您设定的条件可能有错误,如按您设定的条件得出的结果为[ 0 ]注!"}));
+  EXPECT_EQ(boxTexts(),
+            (QStringList{kHint + "请您导入大底后在进行此项操作！",
+                         kHint + "您设定的条件可能有错误,如按您设定的条件得出的结果为[ 0 ]注!"}));
   EXPECT_EQ(gg_xz.ll_dw10, 3);
   EXPECT_EQ(w->dw_10->rowCount(), 0);
 }
@@ -157,9 +158,13 @@ TEST_F(HzRunTest, ImportedRowsAreKeptAsTheyStand) {
     QStringList kept;  // the number list after the run
     QString lastBox;
   } cases[] = {
-      {"another position tests the entry itself", "1****\tA**\t>\t0\t前二\r\n",
-       {"03", "16", "18", "21"}, kHint + "旗鱼过后的结果还有4注"},
-      {"an empty digit field reads as 0", "1****\tA**\t>\t\t和值\r\n", {"03", "16", "18", "21"},
+      {"another position tests the entry itself",
+       "1****\tA**\t>\t0\t前二\r\n",
+       {"03", "16", "18", "21"},
+       kHint + "旗鱼过后的结果还有4注"},
+      {"an empty digit field reads as 0",
+       "1****\tA**\t>\t\t和值\r\n",
+       {"03", "16", "18", "21"},
        kHint + "旗鱼过后的结果还有4注"},
       {"blanks around the digit", "1****\tA**\t<\t 1 \t和值\r\n",
        QStringList(sums(3, 30)).filter(QRegularExpression("^(?!03|16|18|21)")),
@@ -301,9 +306,15 @@ TEST_F(HzRunTest, VerificationOverFourDraws) {
   EXPECT_EQ(rowTexts(w->dw_11->grid()), rows);
   EXPECT_EQ(w->dw_11->currentRow(), 4);
   EXPECT_EQ(w->st_14->text(), "   注数4  数据A");
-  const QStringList stats = {"总统计期数|4 期|~", "中出期数|2 期|~", "不中期数|2 期|~",
-                             "总投入金额|32 元|~", "中奖金额|~|~", "赢余|~|~", "|~|~",
-                             "最大间隔|2|~", "间隔 2|1 次|~"};
+  const QStringList stats = {"总统计期数|4 期|~",
+                             "中出期数|2 期|~",
+                             "不中期数|2 期|~",
+                             "总投入金额|32 元|~",
+                             "中奖金额|~|~",
+                             "赢余|~|~",
+                             "|~|~",
+                             "最大间隔|2|~",
+                             "间隔 2|1 次|~"};
   EXPECT_EQ(rowTexts(w->dw_15->grid()), stats);
 
   // The workbook, read back: every row, eight text columns, no heading.

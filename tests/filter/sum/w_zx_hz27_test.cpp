@@ -30,7 +30,8 @@ QByteArray readAll(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-testenv::Draw draw(const QString& issue, const QStringList& numbers = {"01", "02", "03", "04", "05"}) {
+testenv::Draw draw(const QString& issue,
+                   const QStringList& numbers = {"01", "02", "03", "04", "05"}) {
   return {issue, numbers};
 }
 
@@ -73,8 +74,10 @@ TEST_F(HzTest, OpensOnTheNextIssueWithoutPrize) {
     EXPECT_EQ(w->dw_1->rowCount(), std::min(c.draws, 10));
     if (c.draws) {
       EXPECT_EQ(w->dw_1->text(w->dw_1->rowCount(), "ls_issue"), draws.back().issue);
-      if (*c.next) EXPECT_EQ(w->st_3->text(), c.next);
-      else EXPECT_EQ(w->st_3->text(), filter::nextIssueAfter(draws.back().issue));
+      if (*c.next)
+        EXPECT_EQ(w->st_3->text(), c.next);
+      else
+        EXPECT_EQ(w->st_3->text(), filter::nextIssueAfter(draws.back().issue));
     } else {
       EXPECT_EQ(w->st_3->text(), "");
     }
@@ -89,9 +92,9 @@ TEST_F(HzTest, OpensOnTheNextIssueWithoutPrize) {
     EXPECT_EQ(w->cbx_1, nullptr);
     EXPECT_EQ(w->sle_1, nullptr);
     EXPECT_EQ(w->cb_23, w->cb_25);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{w->cbx_2, w->em_1, w->st_4, w->st_15,
-                                                          w->cb_2, w->cb_14, w->cb_21, w->cb_24,
-                                                          w->dw_1, w->dw_2})
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{w->cbx_2, w->em_1, w->st_4, w->st_15, w->cb_2, w->cb_14,
+                                         w->cb_21, w->cb_24, w->dw_1, w->dw_2})
       EXPECT_FALSE(hidden->isVisibleTo(w)) << hidden->objectName().toStdString();
     EXPECT_FALSE(w->dw_14->isVisibleTo(w->patternPages[0]));
     EXPECT_FALSE(w->cb_9->isVisibleTo(w->tabpage_7));
@@ -152,7 +155,8 @@ TEST_F(HzTest, DataModesKeepTheNewestMatchesAboveTheirThresholds) {
     QList<testenv::Draw> stored;
     QStringList matching;
     for (int i = 0; i < c.matches; ++i) {
-      const QString prefix = QStringLiteral("2") + QString::number(i).rightJustified(10 - c.tail, u'0');
+      const QString prefix =
+          QStringLiteral("2") + QString::number(i).rightJustified(10 - c.tail, u'0');
       stored << draw(prefix + tail) << draw(prefix + other);
       matching << prefix + tail;
     }
@@ -181,8 +185,8 @@ TEST_F(HzTest, DataModesKeepTheNewestMatchesAboveTheirThresholds) {
 
 TEST_F(HzTest, ModeHMatchesMonthDayAndDrawOfAnyYear) {
   ASSERT_TRUE(testenv::insertDraws({draw("20130506023"), draw("20120506023"), draw("20140606023"),
-                                    draw("20130507023"), draw("20130506024"),
-                                    draw("20131106023"), draw("20130106023")}));
+                                    draw("20130507023"), draw("20130506024"), draw("20131106023"),
+                                    draw("20130106023")}));
   w_zx_hz27* w = openFilterWindow();
   w->st_3->setText("20140506023");
   chooseMode(w, "数据H");
@@ -361,9 +365,10 @@ TEST_F(HzTest, ExportsOfNumbersAndConditions) {
   EXPECT_EQ(dialogs->fileDialogs[1].title, "旗鱼时时彩组选后二组选条件");
   EXPECT_EQ(dialogs->fileDialogs[1].initialPath, "[期], 时时彩组选后二组选条件");
   EXPECT_EQ(boxTexts(), QStringList{"成功|导出文件成功"});
-  const QByteArray conditions = QString("13***\tC**\t=\t7\t和值\t\r\n"
-                                        "2****\tABC\t<\t2\t和值\t\r\n"
-                                        "45***\tN**\t<>\t0\t和值\t\r\n")
+  const QByteArray conditions = QString(
+                                    "13***\tC**\t=\t7\t和值\t\r\n"
+                                    "2****\tABC\t<\t2\t和值\t\r\n"
+                                    "45***\tN**\t<>\t0\t和值\t\r\n")
                                     .toUtf8();
   EXPECT_EQ(readAll("cond.txt"), conditions);
 
@@ -438,14 +443,14 @@ TEST_F(HzTest, DigitTableOfADoubleClickedColumn) {
     return out;
   };
   // Sorted by count; equal counts in digit order.
-  EXPECT_EQ(table(), QStringList({"3:0", "6:0", "7:1", "9:1", "1:2", "2:2", "4:2", "5:2", "8:2",
-                                  "0:3"}));
+  EXPECT_EQ(table(),
+            QStringList({"3:0", "6:0", "7:1", "9:1", "1:2", "2:2", "4:2", "5:2", "8:2", "0:3"}));
   // Too few ticks: ten rows, every count 0.
   w->cbx_5->click();
   w->cbx_6->click();
   clickColumn(w->dw_3, 2, true);
-  EXPECT_EQ(table(), QStringList({"0:0", "1:0", "2:0", "3:0", "4:0", "5:0", "6:0", "7:0", "8:0",
-                                  "9:0"}));
+  EXPECT_EQ(table(),
+            QStringList({"0:0", "1:0", "2:0", "3:0", "4:0", "5:0", "6:0", "7:0", "8:0", "9:0"}));
   EXPECT_TRUE(dialogs->boxes.isEmpty());
 }
 
