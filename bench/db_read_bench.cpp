@@ -14,6 +14,7 @@
 #include <map>
 #include <random>
 
+#include "bench_db.h"
 #include "filter/grid_objects.h"
 #include "filter/verification.h"
 #include "resources/draw_objects.h"
@@ -28,34 +29,13 @@ namespace {
 QTemporaryDir* g_dir = nullptr;
 std::map<int, rt::Transaction*> g_open;
 
-QString two(int n) { return QString::number(n).rightJustified(2, u'0'); }
-
 // A game database file holding n draws, connected through its own data source.
 rt::Transaction& database(int n) {
   if (auto it = g_open.find(n); it != g_open.end()) return *it->second;
   const QString dsn = QStringLiteral("BenchDraws%1").arg(n);
-  const QString file = g_dir->filePath(dsn + QStringLiteral(".db"));
-  if (!rt::writeUserDataSource(dsn, QStringLiteral("SQLite3"),
-                               {{QStringLiteral("Database"), file}}))
-    std::abort();
   auto* tr = new rt::Transaction;
-  tr->DBParm = QStringLiteral("ConnectString='DSN=") + dsn + QStringLiteral(";UID=admin;PWD=x'");
-  if (tr->connect() != 0) std::abort();
-  for (const QString& stmt : resources::schemaStatements())
-    if (tr->execute(stmt) == -1) std::abort();
-  std::mt19937 rng(20140506);
-  std::array<int, 11> balls{};
-  for (int i = 0; i < 11; ++i) balls[size_t(i)] = i + 1;
-  for (int d = 0; d < n; ++d) {
-    std::shuffle(balls.begin(), balls.end(), rng);
-    QVariantList row{QStringLiteral("2014%1").arg(d + 1, 7, 10, QLatin1Char('0'))};
-    for (int k = 0; k < 5; ++k) row << two(balls[size_t(k)]);
-    if (tr->execute(QStringLiteral("INSERT INTO ls_datasj (ls_issue, ls_a1, ls_a2, ls_a3, ls_a4, "
-                                   "ls_a5) VALUES (?, ?, ?, ?, ?, ?)"),
-                    row) == -1)
-      std::abort();
-  }
-  if (tr->commit() != 0) std::abort();
+  bench::connectDatabase(*tr, dsn, g_dir->filePath(dsn + QStringLiteral(".db")));
+  bench::storeDraws(*tr, bench::randomDraws(n));
   g_open[n] = tr;
   return *tr;
 }
@@ -125,12 +105,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QTemporaryDir dir;
   g_dir = &dir;
-  // The data sources live in the temporary folder, never in the real home.
-  qputenv("ODBCINI", dir.filePath(QStringLiteral("odbc.ini")).toLocal8Bit());
-  rt::ensureUtf8Ctype();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int rc = bench::runInTemporaryHome(argc, argv, dir);
   for (auto& [n, tr] : g_open) delete tr;
-  return 0;
+  return rc;
 }

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "bench_db.h"
 #include "history/draws.h"
 #include "resources/draw_objects.h"
 #include "resources/draw_table.h"
@@ -29,38 +30,16 @@ QTemporaryDir* g_dir = nullptr;
 
 // The text of a six-column file of n draws, one a day's draw after another.
 QString drawFile(int n) {
-  std::mt19937 rng(20140506);
-  std::array<int, 11> balls{};
-  for (int i = 0; i < 11; ++i) balls[size_t(i)] = i + 1;
   QString text;
-  QDate day(2000, 1, 1);
-  int no = 1;
-  for (int d = 0; d < n; ++d) {
-    std::shuffle(balls.begin(), balls.end(), rng);
-    text += day.toString(QStringLiteral("yyyyMMdd")) + QString::number(no).rightJustified(3, u'0');
-    for (int k = 0; k < 5; ++k)
-      text += u'\t' + QString::number(balls[size_t(k)]).rightJustified(2, u'0');
-    text += QStringLiteral("\r\n");
-    if (++no > 78) {
-      no = 1;
-      day = day.addDays(1);
-    }
-  }
+  for (const draws::Draw& d : bench::randomDraws(n, QDate(2000, 1, 1)))
+    text += d.issue + u'\t' + d.numbers.join(u'\t') + QStringLiteral("\r\n");
   return text;
 }
 
 rt::Transaction& database() {
   static rt::Transaction* tr = [] {
-    const QString dsn = QStringLiteral("BenchImport");
-    if (!rt::writeUserDataSource(dsn, QStringLiteral("SQLite3"),
-                                 {{QStringLiteral("Database"), g_dir->filePath(dsn + ".db")}}))
-      std::abort();
     auto* t = new rt::Transaction;
-    t->DBParm = QStringLiteral("ConnectString='DSN=") + dsn + QStringLiteral(";UID=admin;PWD=x'");
-    if (t->connect() != 0) std::abort();
-    for (const QString& stmt : resources::schemaStatements())
-      if (t->execute(stmt) == -1) std::abort();
-    if (t->commit() != 0) std::abort();
+    bench::connectDatabase(*t, QStringLiteral("BenchImport"), g_dir->filePath("BenchImport.db"));
     return t;
   }();
   return *tr;
@@ -138,11 +117,5 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QTemporaryDir dir;
   g_dir = &dir;
-  // The data sources live in the temporary folder, never in the real home.
-  qputenv("ODBCINI", dir.filePath(QStringLiteral("odbc.ini")).toLocal8Bit());
-  rt::ensureUtf8Ctype();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runInTemporaryHome(argc, argv, dir);
 }

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "bench_db.h"
 #include "filter/direct_two/w_zx.h"
 #include "history/w_data.h"
 #include "quick/w_qyhsfx.h"
@@ -35,37 +36,11 @@ void storeDraws(int n) {
   QDir().mkpath(QStringLiteral("data"));
   const QString file = QDir::current().absoluteFilePath(QStringLiteral("data/Wqy11x5.db"));
   QFile::remove(file);
-  if (!rt::writeUserDataSource(QStringLiteral("Wqy11x5"), QStringLiteral("SQLite3"),
-                               {{QStringLiteral("Database"), file}}))
-    std::abort();
   marlinapp::setGame(QStringLiteral("1"));
   sqlca.DBMS = QStringLiteral("ODBC");
   sqlca.AutoCommit = false;
-  sqlca.DBParm = QStringLiteral("ConnectString='DSN=Wqy11x5;UID=admin;PWD=x");
-  if (sqlca.connect() != 0) std::abort();
-  for (const QString& stmt : resources::schemaStatements())
-    if (sqlca.execute(stmt) == -1) std::abort();
-  std::mt19937 rng(20140506);
-  std::array<int, 11> balls{};
-  for (int i = 0; i < 11; ++i) balls[size_t(i)] = i + 1;
-  // Issues of 78 draws a day from 2014-01-01 on.
-  QDate day(2014, 1, 1);
-  int no = 1;
-  for (int d = 0; d < n; ++d) {
-    std::shuffle(balls.begin(), balls.end(), rng);
-    QVariantList row{day.toString(QStringLiteral("yyyyMMdd")) +
-                     QString::number(no).rightJustified(3, u'0')};
-    for (int k = 0; k < 5; ++k) row << QString::number(balls[size_t(k)]).rightJustified(2, u'0');
-    if (sqlca.execute(QStringLiteral("INSERT INTO ls_datasj (ls_issue, ls_a1, ls_a2, ls_a3, ls_a4, "
-                                     "ls_a5) VALUES (?, ?, ?, ?, ?, ?)"),
-                      row) == -1)
-      std::abort();
-    if (++no > 78) {
-      no = 1;
-      day = day.addDays(1);
-    }
-  }
-  if (sqlca.commit() != 0) std::abort();
+  bench::connectDatabase(sqlca, QStringLiteral("Wqy11x5"), file);
+  bench::storeDraws(sqlca, bench::randomDraws(n));
   g_stored = n;
 }
 
