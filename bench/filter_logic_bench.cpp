@@ -10,6 +10,7 @@
 #include <array>
 #include <random>
 
+#include "bench_history.h"
 #include "filter/direct_two/direct_two.h"
 #include "filter/filter_run.h"
 #include "filter/grid_objects.h"
@@ -37,21 +38,6 @@ QList<Condition> conditions(int n) {
   return all.mid(0, n);
 }
 
-QList<Draw> draws(int n) {
-  std::mt19937 rng(20140506);
-  std::array<int, 11> balls{};
-  for (int i = 0; i < 11; ++i) balls[i] = i + 1;
-  QList<Draw> out;
-  for (int d = 0; d < n; ++d) {
-    std::shuffle(balls.begin(), balls.end(), rng);
-    Draw draw;
-    draw.issue = QStringLiteral("2024%1").arg(d, 7, 10, QLatin1Char('0'));
-    for (int k = 0; k < 5; ++k) draw.numbers << QString::number(balls[k]).rightJustified(2, u'0');
-    out.push_back(draw);
-  }
-  return out;
-}
-
 void BM_FilterRun_DirectTwo_110x10(benchmark::State& state) {
   const QList<Condition> c = conditions(10);
   for (auto _ : state) {
@@ -64,7 +50,7 @@ BENCHMARK(BM_FilterRun_DirectTwo_110x10)->Unit(benchmark::kMillisecond);
 // The newest 10,001 of 15,000 draws, five conditions, rows written to the
 // verification grid and the statistics to theirs.
 void BM_Verify_DirectTwo_10001x5(benchmark::State& state) {
-  const QList<Draw> history = draws(15000);
+  const QList<Draw> history = bench::randomDraws(15000);
   const QList<Condition> c = conditions(5);
   rt::Grid dw_11(dw_yz111().columns), dw_15(dw_yz222().columns);
   for (auto _ : state) {

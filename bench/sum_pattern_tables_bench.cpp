@@ -8,6 +8,7 @@
 #include <array>
 #include <random>
 
+#include "bench_history.h"
 #include "classify/classify.h"
 #include "filter/grid_objects.h"
 #include "filter/patterns.h"
@@ -16,28 +17,11 @@
 
 namespace {
 
-void fillHistory(rt::Grid& h, int n) {
-  std::mt19937 rng(20140506);
-  std::array<int, 11> pool{};
-  rt::Grid::BulkUpdate bulk(h);
-  for (int i = 0; i < n; ++i) {
-    for (int k = 0; k < 11; ++k) pool[k] = k + 1;
-    std::shuffle(pool.begin(), pool.end(), rng);
-    std::vector<rt::Cell> cells;
-    const int day = i / 78, draw = i % 78 + 1;
-    cells.push_back(
-        QStringLiteral("2014%1%2").arg(day, 4, 10, QChar('0')).arg(draw, 3, 10, QChar('0')));
-    for (int k = 0; k < 5; ++k)
-      cells.push_back(QStringLiteral("%1").arg(pool[k], 2, 10, QChar('0')));
-    h.appendRetrievedRow(std::move(cells));
-  }
-}
-
 void BM_SumPatternTables_15000(benchmark::State& state) {
   const int type = int(state.range(0));
   rt::Grid history;
   history.setObject(filter::dw_datasj7());
-  fillHistory(history, 15000);
+  bench::fillHistory(history, 15000);
   std::array<rt::Grid, 5> tables;
   for (auto& t : tables) t.setObject(filter::dw_tj());
   rt::Grid merged;

@@ -10,6 +10,7 @@
 #include <array>
 #include <random>
 
+#include "bench_history.h"
 #include "filter/grid_objects.h"
 #include "filter/sum/sum_rules.h"
 #include "filter/verification.h"
@@ -23,25 +24,10 @@ Condition cond(const char* letters, const char* comparison, const char* digits) 
           QString::fromUtf8(digits), QStringLiteral("和值"),     std::nullopt};
 }
 
-QList<Draw> draws(int n) {
-  std::mt19937 rng(20140506);
-  std::array<int, 11> balls{};
-  for (int i = 0; i < 11; ++i) balls[i] = i + 1;
-  QList<Draw> out;
-  for (int d = 0; d < n; ++d) {
-    std::shuffle(balls.begin(), balls.end(), rng);
-    Draw draw;
-    draw.issue = QStringLiteral("2024%1").arg(d, 7, 10, QLatin1Char('0'));
-    for (int k = 0; k < 5; ++k) draw.numbers << QString::number(balls[k]).rightJustified(2, u'0');
-    out.push_back(draw);
-  }
-  return out;
-}
-
 // The newest 10,001 of 15,000 draws under "前三和值", five conditions that
 // each name all five pattern groups.
 void BM_Verify_Sum_10001x5(benchmark::State& state) {
-  const QList<Draw> history = draws(15000);
+  const QList<Draw> history = bench::randomDraws(15000);
   const QList<Condition> c = {cond("ABC", "<=", "9"), cond("DEF", ">=", "0"),
                               cond("GHI", "<>", "15"), cond("JKL", "<", "12"),
                               cond("M**", "<=", "5")};
