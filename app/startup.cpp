@@ -49,11 +49,10 @@ void registerDataSources(const QString& driver) {
   } sources[] = {{"Wqy11x5", "Wqy11x5.db"}, {"Wqy11x5_2", "Wqy11x5_2.db"}};
   for (const auto& s : sources) {
     const QString file = databaseFile(QDir::currentPath(), QString::fromLatin1(s.file));
-    rt::writeUserDataSource(
-        QString::fromLatin1(s.dsn), driver,
-        {{QStringLiteral("Description"), QStringLiteral("marlinapp draws")},
-         {QStringLiteral("Database"), file},
-         {QStringLiteral("Timeout"), QString::number(rt::kSqliteBusyTimeoutMs)}});
+    rt::writeUserDataSource(QString::fromLatin1(s.dsn), driver,
+                            {{QStringLiteral("Description"), QStringLiteral("marlinapp draws")},
+                             {QStringLiteral("Database"), file},
+                             {QStringLiteral("Timeout"), rt::sqliteBusyTimeoutAttribute()}});
   }
 }
 

@@ -454,8 +454,9 @@ void w_data::cb_1_clicked() {
   // first, and the list is read again.
   rt::BusyCursor busy;
   if (!draws::insertDraws(sqlca, {c.draw})) {
+    // Nothing was stored and the list was not touched: it still shows the
+    // table, and a re-read would only wait for the same lock again.
     rt::messageBox(kTip, withDatabaseText(refused));
-    reread();
     return;
   }
   reread();
@@ -491,9 +492,8 @@ void w_data::cb_2_clicked() {
   }
   rt::BusyCursor busy;
   if (!draws::modifyDraw(sqlca, *chosen_, c.draw)) {
-    // The list shows what the table holds, not the refused values.
+    // The list still shows what the table holds, not the refused values.
     rt::messageBox(kTip, withDatabaseText(failed));
-    reread();
     return;
   }
   chosen_ = c.draw.issue;
@@ -549,7 +549,6 @@ void w_data::cb_3_clicked() {
   }
   if (!draws::insertDraws(sqlca, plan.added)) {
     rt::messageBox(kError, withDatabaseText(kSaveError));
-    reread();
     dw_1->scrollToRow(dw_1->rowCount());
     return;
   }
@@ -603,7 +602,6 @@ void w_data::cb_16_clicked() {
     }
     if (!draws::insertDraws(sqlca, plan.added)) {
       rt::messageBox(kError, withDatabaseText(kSaveError));
-      reread();
       return;
     }
     stored = int(plan.added.size());
@@ -741,12 +739,14 @@ void w_data::onlineUpdate(const QString& game) {
   const bool saved = draws::insertDraws(sqlca, draws::readDraws(dw_3));
 
   dw_3.reset();
+  if (!saved) {
+    // Nothing new was stored: the list already shows the table.
+    rt::messageBox(
+        kTip, withDatabaseText(QStringLiteral("在线更新出错，没有更新任何数据，请稍后在试！")));
+    return;
+  }
   const bool read = reread();
   dw_1->scrollToRow(dw_1->rowCount());
   st_11->setText(read ? QString::number(dw_1->rowCount()) : QString());
-  if (!saved)
-    rt::messageBox(
-        kTip, withDatabaseText(QStringLiteral("在线更新出错，没有更新任何数据，请稍后在试！")));
-  else
-    rt::messageBox(kTip, QStringLiteral("在线更新完成，共新增了(%1) 条开奖数据。").arg(added));
+  rt::messageBox(kTip, QStringLiteral("在线更新完成，共新增了(%1) 条开奖数据。").arg(added));
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <dlfcn.h>
@@ -109,6 +110,11 @@ bool writeUserDataSource(const QString& dsn, const QString& driver,
       return false;
   }
   return true;
+}
+
+QString sqliteBusyTimeoutAttribute(int waitMs) {
+  // The driver reads 0 as a wait of many minutes: never less than 1 ms.
+  return QString::number(std::max(1, waitMs / 2));
 }
 
 QString userDataSourceAttribute(const QString& dsn, const QString& key) {

@@ -16,6 +16,12 @@ bool odbcDriverInstalled(const QString& driver);
 // window is never frozen for long and the user sees why.
 inline constexpr int kSqliteBusyTimeoutMs = 2000;
 
+// The SQLite driver's "Timeout" value that makes a statement give up after
+// waitMs in all. The driver tries a statement that found the database locked
+// once more, with a wait of its own of the same length: each of the two
+// waits gets half.
+QString sqliteBusyTimeoutAttribute(int waitMs = kSqliteBusyTimeoutMs);
+
 // Registers (or overwrites) the user data source dsn on driver with the given
 // attributes (e.g. {"Database", "/path/file.db"}). True on success.
 bool writeUserDataSource(const QString& dsn, const QString& driver,

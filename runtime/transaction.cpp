@@ -51,15 +51,20 @@ long nativeCode(const QSqlError& e) {
   return ok ? n : 0;
 }
 
-// The DBMS name that the connected driver reports (SQLGetInfo).
-QString dbmsName(const QSqlDatabase& db) {
+// The ODBC connection handle under a QODBC connection; null when unknown.
+SQLHANDLE connectionHandle(const QSqlDatabase& db) {
   const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
   // Qt's ODBC driver names the handle "SQLHANDLE" in older releases and
   // hands it out as the void* it is in newer ones.
   if (!h.isValid() ||
       (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0))
-    return QString();
-  SQLHANDLE hdbc = *static_cast<const SQLHANDLE*>(h.constData());
+    return nullptr;
+  return *static_cast<const SQLHANDLE*>(h.constData());
+}
+
+// The DBMS name that the connected driver reports (SQLGetInfo).
+QString dbmsName(const QSqlDatabase& db) {
+  SQLHANDLE hdbc = connectionHandle(db);
   if (!hdbc) return QString();
   SQLCHAR buf[256] = {0};
   SQLSMALLINT len = 0;
@@ -261,6 +266,9 @@ int Transaction::commit() {
     QSqlDatabase db = database();
     if (!db.commit()) {
       setError(-1, nativeCode(db.lastError()), errorText(db.lastError()));
+      // Nothing of a transaction that failed to commit may reach a later one.
+      if (!db.rollback()) recoverFromFailedEnd();
+      inTransaction_ = false;
       return -1;
     }
     inTransaction_ = false;
@@ -278,12 +286,34 @@ int Transaction::rollback() {
     QSqlDatabase db = database();
     if (!db.rollback()) {
       setError(-1, nativeCode(db.lastError()), errorText(db.lastError()));
+      recoverFromFailedEnd();
+      inTransaction_ = false;
       return -1;
     }
     inTransaction_ = false;
   }
   setOk();
   return 0;
+}
+
+void Transaction::recoverFromFailedEnd() {
+  // A database that gave the transaction up by itself (SQLite does on a full
+  // disk or an I/O error) refuses the rollback, while the driver still
+  // believes a transaction open: it would send no BEGIN before the next
+  // statement, so every later statement would commit on its own and every
+  // later COMMIT fail. Opening a transaction in the database itself gives the
+  // driver's rollback something to end, and both agree again.
+  QSqlDatabase db = database();
+  {
+    QSqlQuery q(db);
+    (void)q.exec(QStringLiteral("BEGIN TRANSACTION"));
+  }
+  if (db.rollback()) return;
+  // Whatever the driver still says, the connection goes back to committing
+  // each statement, as it does outside a transaction.
+  if (SQLHANDLE hdbc = connectionHandle(db))
+    (void)SQLSetConnectAttr(hdbc, SQL_ATTR_AUTOCOMMIT,
+                            reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), SQL_IS_UINTEGER);
 }
 
 int Transaction::execute(const QString& sql, const QVariantList& params) {

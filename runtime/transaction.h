@@ -88,6 +88,10 @@ class Transaction {
   bool inTransaction() const { return inTransaction_; }
 
  private:
+  // After a commit or rollback the driver refused: no transaction is left
+  // open, in the database or in the driver's idea of it.
+  void recoverFromFailedEnd();
+
   QString connName_;
   bool connected_ = false;
   bool sqlServer_ = false;

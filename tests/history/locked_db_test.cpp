@@ -2,7 +2,10 @@
 // failure is said with the database's own words, nothing the user was told
 // was not stored ever reaches the table, and a failed read is never shown as
 // an empty history.
+#include <QElapsedTimer>
 #include <QProcess>
+
+#include <functional>
 
 #include "history_fixture.h"
 
@@ -148,6 +151,62 @@ TEST_F(LockedDbTest, AFailedReadIsNotShownAsAnEmptyHistory) {
   EXPECT_TRUE(boxes[0].contains("locked")) << boxes[0];
   EXPECT_NE(w->st_11->text(), "0");
   EXPECT_TRUE(w->st_11->text().isEmpty());
+}
+
+TEST_F(LockedDbTest, EachRefusedWriteWaitsForTheLockOnceOnly) {
+  // The user waits the program's time-out once before the lock is reported:
+  // not once in the driver and again in its retry, nor again for a re-read.
+  constexpr int kWaitMs = 1000;
+  const QList<Draw> draws = syntheticDraws(6, "20140506001");
+  ASSERT_TRUE(testenv::connectGameDatabase("1", kWaitMs));
+  ASSERT_TRUE(testenv::insertDraws(draws.mid(0, 3)));
+  w_data* w = rt::openWindow<w_data>();
+  ASSERT_EQ(sqlca.commit(), 0);
+  w->sle_1->setText(draws[3].issue);
+  w->sle_15->setText(draws[3].numbers.join(','));
+  QString other;
+  for (int n = 1; n <= 11 && other.isEmpty(); ++n)
+    if (!draws[1].numbers.contains(QString::asprintf("%02d", n)))
+      other = QString::asprintf("%02d", n);
+  const QString more = writeFile(
+      "more.txt", (draws[4].issue + '\t' + draws[4].numbers.join('\t') + "\r\n").toLatin1());
+
+  Locker lock(file());
+  ASSERT_TRUE(lock.held());
+  const struct {
+    const char* action;
+    std::function<void()> run;
+    QString box;
+  } writes[] = {
+      {"add", [&] { w->cb_1->click(); }, kTip + "|数据添加出现错误，请重新核对后在试。"},
+      {"modify",
+       [&] {
+         w->dw_1_clicked(2);
+         w->tab_1->setCurrentIndex(1);
+         w->sle_3->setText(other);
+         w->cb_2->click();
+       },
+       kTip + "|数据修改失败，请重新修改。"},
+      {"import",
+       [&] {
+         dialogs->chooseFile(more);
+         w->cb_3->click();
+       },
+       kSaveError},
+  };
+  for (const auto& write : writes) {
+    SCOPED_TRACE(write.action);
+    QElapsedTimer t;
+    t.start();
+    write.run();
+    const qint64 waited = t.elapsed();
+    expectLockedBox(write.box);
+    EXPECT_GE(waited, kWaitMs * 8 / 10);
+    EXPECT_LT(waited, kWaitMs * 17 / 10);
+    EXPECT_EQ(w->dw_1->rowCount(), 3);
+  }
+  lock.release();
+  EXPECT_EQ(table(), lines(draws.mid(0, 3)));
 }
 
 }  // namespace

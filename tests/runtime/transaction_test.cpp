@@ -206,3 +206,37 @@ TEST(TransactionConnect, FullDriverStringAndDsnFields) {
   EXPECT_EQ(t.connect(), -1);  // already connected
   EXPECT_TRUE(t.isConnected());
 }
+
+TEST_F(TransactionTest, ATransactionTheDatabaseGaveUpLeavesTheNextOneWhole) {
+  // A row with issue "x" makes the database abandon the whole transaction by
+  // itself, as it does on a full disk; the rollback sent after that finds
+  // nothing to end.
+  ASSERT_EQ(tx.execute("CREATE TRIGGER give_up BEFORE INSERT ON ls_datasj WHEN NEW.ls_issue = 'x' "
+                       "BEGIN SELECT RAISE(ROLLBACK, 'given up'); END"),
+            0);
+  ASSERT_EQ(tx.commit(), 0);
+  const auto insert = [this](const char* issue) {
+    return tx.execute("INSERT INTO ls_datasj (ls_issue) VALUES (?)", {issue});
+  };
+  for (const bool viaCommit : {false, true}) {
+    SCOPED_TRACE(viaCommit ? "ended by a commit" : "ended by a rollback");
+    ASSERT_NE(tx.execute("DELETE FROM ls_datasj"), -1);
+    ASSERT_EQ(tx.commit(), 0);
+    EXPECT_EQ(insert("1"), 0);
+    EXPECT_EQ(insert("x"), -1);
+    EXPECT_EQ(viaCommit ? tx.commit() : tx.rollback(), -1);
+    EXPECT_FALSE(tx.inTransaction());
+
+    // The next transaction is all or nothing again, and says what it did.
+    EXPECT_EQ(insert("2"), 0);
+    EXPECT_EQ(tx.rollback(), 0);
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(insert("3"), 0);
+    EXPECT_EQ(insert("4"), 0);
+    EXPECT_EQ(tx.commit(), 0) << tx.SQLErrText.toStdString();
+    EXPECT_EQ(count(), 2);
+  }
+  // Nothing is left open for a disconnect to refuse.
+  EXPECT_EQ(tx.commit(), 0);
+  EXPECT_EQ(tx.disconnect(), 0);
+}
