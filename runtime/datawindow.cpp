@@ -42,6 +42,24 @@ class LimitDelegate : public QStyledItemDelegate {
     }
     return w;
   }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    QStyledItemDelegate::setEditorData(editor, index);
+    if (auto* le = qobject_cast<QLineEdit*>(editor)) le->setProperty(kShownText, le->text());
+  }
+  // An editor also closes when the focus leaves it, for instance to the
+  // notice of a double-click handler: with the text it was given, that is
+  // no edit, and must neither run the grid's edit handler nor turn a cell
+  // without a value into the empty text.
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    if (auto* le = qobject_cast<QLineEdit*>(editor);
+        le && le->property(kShownText).toString() == le->text())
+      return;
+    QStyledItemDelegate::setModelData(editor, model, index);
+  }
+
+ private:
+  static constexpr const char* kShownText = "rt_shownText";
 };
 
 // The strip under the rows that shows the object's summary texts, each under

@@ -206,6 +206,35 @@ TEST_F(QuickPagesTest, TypingIntoTheSecondPageDrillsDownByTheKeyBeforeTheEdit) {
   EXPECT_EQ(dw_6->grid().text(2, "a1"), "9") << "the edit is accepted";
 }
 
+// A real double-click on the second page opens the cell's editor before the
+// drill-down runs; the editor closing unchanged afterwards (its notice takes
+// the focus) is no edit, so the drill-down runs once.
+TEST_F(QuickPagesTest, ADoubleClickOnTheSecondPageDrillsDownOnce) {
+  w_qyhsfx* w = openWindow();
+  rt::DataWindow* dw_6 = w->tabpage_5.dw_6;
+  const QStringList same(14, "1"), other(14, "2");
+  fill(dw_6->grid(), {{"R1", same}, {"R2", other}, {"R3", same}, {"R4", other}});
+  w->tab_2->selectTab(3);
+  w->activateWindow();
+  QApplication::processEvents();
+  const QRect cell = dw_6->visualRect(dw_6->gridModel()->index(
+      0, dw_6->gridModel()->sectionOfGridColumn(dw_6->grid().columnIndex("a1"))));
+  ASSERT_TRUE(dw_6->viewport()->rect().contains(cell.center()));
+  QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {},
+                     dw_6->viewport()->mapTo(w, cell.center()));
+  ASSERT_EQ(dialogs->boxes.size(), 1);
+  EXPECT_EQ(dialogs->boxes[0].title, "【移传算法分析】");
+  // The focus goes elsewhere, as it does to the notice of a real box.
+  w->cb_15->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(dialogs->boxes.size(), 1);
+  EXPECT_EQ(dw_6->grid().text(1, "a1"), "1");
+  const rt::Grid& dw_7 = w->tabpage_5.dw_7->grid();
+  ASSERT_EQ(dw_7.rowCount(), 2);  // the rows after each row of R1's key
+  EXPECT_EQ(dw_7.text(1, "ls_issue"), "R2");
+  EXPECT_EQ(dw_7.text(2, "ls_issue"), "R4");
+}
+
 TEST(QuickMoney, BreakEvenInWholeNumbersWithoutWrapping) {
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
   const struct {

@@ -330,3 +330,50 @@ TEST(DataWindowDb, RetrieveUpdateAndErrorReport) {
   EXPECT_EQ(dw.rowCount(), 3) << "a failed retrieve leaves the rows as they were";
   rt::setDialogService(nullptr);
 }
+
+TEST_F(DataWindowTest, AnEditorClosedWithoutAChangeReportsNoEdit) {
+  // A double-click opens the editor; its handler may take the focus away (a
+  // notice does), and the editor then closes with the text it was given.
+  QSignalSpy changed(&dw, &DataWindow::itemChanged);
+  QSignalSpy doubleClicked(&dw, &DataWindow::doubleClicked);
+  // Through the window, as the system delivers it: press, release, then the
+  // second press as a double-click.
+  const auto doubleClick = [this](int row, int section) {
+    QTest::mouseDClick(dw.windowHandle(), Qt::LeftButton, {},
+                       dw.viewport()->mapTo(&dw, centre(row, section)));
+  };
+  QLineEdit elsewhere;
+  elsewhere.show();
+  const auto doubleClickThenLeave = [&](int row, int section) {
+    dw.activateWindow();
+    dw.setFocus();
+    doubleClick(row, section);
+    ASSERT_NE(dw.viewport()->findChild<QLineEdit*>(), nullptr) << "the editor opened";
+    elsewhere.activateWindow();
+    elsewhere.setFocus();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(dw.viewport()->findChild<QLineEdit*>(), nullptr) << "the editor closed";
+  };
+  doubleClickThenLeave(1, 1);  // a value
+  dw.grid().setItem(2, "ls_a2", rt::Cell());
+  doubleClickThenLeave(2, 2);  // no value
+  EXPECT_EQ(doubleClicked.size(), 2);
+  EXPECT_EQ(changed.size(), 0);
+  EXPECT_EQ(dw.grid().text(1, "ls_a1"), "1");
+  EXPECT_FALSE(dw.grid().item(2, "ls_a2").has_value()) << "an untouched cell keeps its null";
+
+  // A text the user changed is reported when the editor closes the same way.
+  dw.activateWindow();
+  dw.setFocus();
+  doubleClick(3, 1);
+  auto* editor = dw.viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_End);
+  QTest::keyClick(editor, Qt::Key_7);
+  elsewhere.activateWindow();
+  elsewhere.setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(changed.size(), 1);
+  EXPECT_EQ(changed.at(0).at(2).toString(), "07");
+}
