@@ -76,7 +76,12 @@ QList<Column> patternColumns(bool boldGroups) {
        << col("ls_c5", QString(), 120, Qt::AlignLeft | Qt::AlignVCenter)
        // Wide enough for a draw's three numbers back to back ("010203").
        << col("ls_c6", QString(), 300, Qt::AlignLeft | Qt::AlignVCenter);
-  for (Column& c : cols) c.maxLength = c.name == u"ls_issue" ? 10 : 3;
+  for (Column& c : cols) {
+    c.maxLength = c.name == u"ls_issue" ? 10 : 3;
+    // The captions stand on the table's own white.
+    c.headerGround = QColor(Qt::white);
+    c.headerFrame = rt::HeaderFrame::Flat;
+  }
   return cols;
 }
 
@@ -219,6 +224,7 @@ const GridObject& dw_yz111() {
     o.name = QStringLiteral("dw_yz111");
     o.columns = {col("ls_issue", QStringLiteral("   期号"), 370)};
     o.columns[0].maxLength = 30;
+    o.columns[0].headerAlign = Qt::AlignLeft | Qt::AlignVCenter;
     const char* names[5] = {"ls_a1", "ls_a2", "ls_a3", "ls_a4", "ls_a5"};
     const int widths[5] = {69, 69, 69, 64, 64};
     for (int i = 0; i < 5; ++i) {
@@ -259,6 +265,7 @@ const GridObject& dw_yz222() {
     o.columns = {col("ls_issue", QStringLiteral("   期号"), 384, Qt::AlignRight | Qt::AlignVCenter),
                  col("ls_a1", QStringLiteral("1"), 544), col("ls_a2", QStringLiteral("2"), 485)};
     o.columns[0].maxLength = 30;
+    o.columns[0].headerAlign = Qt::AlignLeft | Qt::AlignVCenter;
     o.columns[1].maxLength = 6;
     o.columns[1].bold = true;
     o.columns[2].maxLength = 3;

@@ -39,6 +39,19 @@ const rt::GridObject& dw_zjsh() {
               << col("a15", "ABC", 146, 4) << col("a16", "DEF", 160, 4) << col("a17", "GHI", 146, 4)
               << col("a18", "JKL", 151, 4) << col("a19", "LMN", 146, 4) << col("a20", "A20", 137, 4)
               << col("a21", "A21", 146, 4);
+    // Flat captions on their grounds: the kill columns in runs of three a
+    // colour, "统计" and "A" in the fifth, the letter groups in their own;
+    // bold from the first kill column on.
+    static const QColor groupColour[5] = {
+        {254, 248, 134}, {220, 216, 0}, {175, 215, 136}, {250, 206, 156}, {253, 226, 202}};
+    for (int i = 0; i < o.columns.size(); ++i) {
+      rt::Column& c = o.columns[i];
+      c.headerFrame = rt::HeaderFrame::Flat;
+      c.headerBold = i >= 2;
+      if (i >= 2 && i <= 13) c.headerGround = groupColour[(i - 2) / 3];
+      if (i == 14 || i == 15) c.headerGround = groupColour[4];
+      if (i >= 16 && i <= 20) c.headerGround = groupColour[i - 16];
+    }
     o.fontPointSize = 10;
     o.rowHeight = 84;
     o.foreground = [](const rt::Grid&, int, int, bool current) -> std::optional<QColor> {

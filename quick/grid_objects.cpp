@@ -25,6 +25,15 @@ const QColor kCurrentText(255, 126, 0);
 const QColor kGroupColour[5] = {QColor(254, 248, 134), QColor(220, 216, 0), QColor(175, 215, 136),
                                 QColor(250, 206, 156), QColor(253, 226, 202)};
 
+// Captions: the leading two normal and raised on the button face, the others
+// bold and flat, on their letter group's ground where they have one.
+void raisedCaption(Column& c) { c.headerFrame = rt::HeaderFrame::Raised; }
+void boldCaption(Column& c, std::optional<QColor> ground = std::nullopt) {
+  c.headerBold = true;
+  c.headerFrame = rt::HeaderFrame::Flat;
+  c.headerGround = ground;
+}
+
 QColor banded(int row) { return row % 2 == 0 ? kBand : QColor(Qt::white); }
 
 std::optional<QColor> currentRowText(const rt::Grid&, int, int, bool isCurrent) {
@@ -46,6 +55,14 @@ const GridObject& dw_qyhsfx() {
       o.columns << col(qPrintable(QStringLiteral("a%1").arg(15 + k)),
                        QString::fromLatin1(groups[k]), 190);
     o.columns << col("a20", QStringLiteral("A20"), 170) << col("a21", QStringLiteral("A21"), 260);
+    raisedCaption(o.columns[0]);
+    raisedCaption(o.columns[1]);
+    // A category takes its letter group's ground; L that of JKL.
+    static const int categoryGroup[14] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4};
+    for (int k = 0; k < 14; ++k) boldCaption(o.columns[2 + k], kGroupColour[categoryGroup[k]]);
+    for (int k = 0; k < 5; ++k) boldCaption(o.columns[16 + k], kGroupColour[k]);
+    boldCaption(o.columns[21]);
+    boldCaption(o.columns[22]);
     o.fontPointSize = 10;
     // Columns 3..16 are the categories, 17..21 the letter groups.
     o.background = [](const rt::Grid& g, int row, int c, bool) -> std::optional<QColor> {
@@ -74,6 +91,14 @@ const GridObject& dw_qyhsfx_tj() {
     o.columns << col("a17", QStringLiteral("GHI"), 151) << col("a18", QStringLiteral("JKL"), 137)
               << col("a19", QStringLiteral("LMN"), 123) << col("a20", QStringLiteral("A20"), 169)
               << col("a21", QStringLiteral("A21"), 155);
+    raisedCaption(o.columns[0]);
+    raisedCaption(o.columns[1]);
+    // The values 0 to 13 in runs of three a ground, then the five letter
+    // groups in the same order.
+    for (int k = 0; k < 14; ++k) boldCaption(o.columns[2 + k], kGroupColour[k / 3]);
+    for (int k = 0; k < 5; ++k) boldCaption(o.columns[16 + k], kGroupColour[k]);
+    boldCaption(o.columns[21]);
+    boldCaption(o.columns[22]);
     o.fontPointSize = 10;
     o.background = [](const rt::Grid&, int row, int, bool) -> std::optional<QColor> {
       return banded(row);

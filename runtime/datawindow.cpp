@@ -10,6 +10,7 @@
 
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <qdrawutil.h>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -62,6 +63,59 @@ class LimitDelegate : public QStyledItemDelegate {
   static constexpr const char* kShownText = "rt_shownText";
 };
 
+// The column captions. A caption with a look of its own (a ground, a flat
+// or raised frame) is drawn here, on a plain ground: flat with a thin line
+// where its column ends, or inside a raised bevel. The style's gradient would
+// change the ground the grid object asks for. Other captions are the style's.
+class GridHeader : public QHeaderView {
+ public:
+  explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    // As the table's own header would be.
+    setSectionsClickable(true);
+  }
+
+ protected:
+  void paintSection(QPainter* p, const QRect& rect, int section) const override {
+    const auto* m = qobject_cast<const GridModel*>(model());
+    const HeaderFrame frame = m ? m->headerFrame(section) : HeaderFrame::Platform;
+    if (frame == HeaderFrame::Platform || !rect.isValid()) {
+      QHeaderView::paintSection(p, rect, section);
+      return;
+    }
+    const auto role = [&](Qt::ItemDataRole r) { return m->headerData(section, orientation(), r); };
+    const QVariant ground = role(Qt::BackgroundRole);
+    const QBrush fill = ground.canConvert<QBrush>() ? ground.value<QBrush>() : palette().button();
+    p->save();
+    if (frame == HeaderFrame::Raised) {
+      qDrawWinPanel(p, rect, palette(), false, &fill);
+    } else {
+      p->fillRect(rect, fill);
+      QStyleOptionViewItem opt;
+      opt.initFrom(parentWidget());
+      p->setPen(QColor::fromRgb(static_cast<QRgb>(
+          style()->styleHint(QStyle::SH_Table_GridLineColor, &opt, parentWidget()))));
+      p->drawLine(rect.topRight(), rect.bottomRight());
+      p->drawLine(rect.bottomLeft(), rect.bottomRight());
+    }
+    const QVariant font = role(Qt::FontRole);
+    p->setFont(font.canConvert<QFont>() ? font.value<QFont>() : this->font());
+    const QVariant pen = role(Qt::ForegroundRole);
+    p->setPen(pen.canConvert<QBrush>() ? pen.value<QBrush>().color()
+                                       : palette().color(QPalette::WindowText));
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    const QVariant align = role(Qt::TextAlignmentRole);
+    const QRect box = rect.adjusted(margin, 0, -margin, 0);
+    // Cut short as the style's captions are, should one not fit at the
+    // smallest size.
+    const QString text =
+        p->fontMetrics().elidedText(role(Qt::DisplayRole).toString(), textElideMode(), box.width());
+    p->setClipRect(rect);
+    p->drawText(box, align.isValid() ? int(align.value<Qt::Alignment>()) : int(Qt::AlignCenter),
+                text);
+    p->restore();
+  }
+};
+
 // The strip under the rows that shows the object's summary texts, each under
 // its column.
 class DataWindow::Footer : public QWidget {
@@ -97,6 +151,7 @@ class DataWindow::Footer : public QWidget {
 DataWindow::DataWindow(QWidget* parent) : QTableView(parent) {
   footer_ = new Footer(this);
   footer_->hide();
+  setHorizontalHeader(new GridHeader(this));
   model_ = new GridModel(grid_, this);
   setModel(model_);
   setItemDelegate(new LimitDelegate(this));
@@ -164,6 +219,8 @@ void DataWindow::applyObjectLook() {
     // A header wider than its column at the header size steps down
     // (to 9 px at the least) rather than run into its neighbours.
     QFont sf = hf;
+    const int c = model_->gridColumn(s);
+    if (c > 0) sf.setBold(grid_.columns()[c - 1].headerBold);
     const QString text = model_->headerData(s, Qt::Horizontal).toString();
     const int width = columnWidth(s);
     while (sf.pixelSize() > 9 && QFontMetrics(sf).horizontalAdvance(text) + pad > width)

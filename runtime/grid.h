@@ -1,9 +1,11 @@
 #pragma once
 // The grid engine: named text columns over rows of nullable text cells, with
 // row statuses, a delete buffer, a filter buffer, sorting, searching, import
-// of tab-separated text and export as text or workbook. Data only (Qt Core);
-// views follow it through the signals below.
+// of tab-separated text and export as text or workbook. Data only (Qt Core,
+// and the colour a column's caption is drawn on); views follow it through the
+// signals below.
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -24,6 +26,10 @@ using Cell = std::optional<QString>;
 
 enum class ColType { Text, Number };
 
+// How a column's caption is framed: as the platform draws headers, flat on
+// its ground, or raised in three dimensions on it.
+enum class HeaderFrame { Platform, Flat, Raised };
+
 struct Column {
   QString name;
   ColType type = ColType::Text;
@@ -33,7 +39,14 @@ struct Column {
   bool editable = false;
   int maxLength = 0;    // 0 = no limit
   bool visible = true;  // hidden columns hold data but are not shown
-  bool bold = false;
+  bool bold = false;    // the cells; the caption has its own weight below
+  // The caption. A ground or a frame of the grid's own has the grid draw the
+  // caption itself: on that ground (the button face when none is given),
+  // flat unless raised. Without either the platform draws it.
+  std::optional<QColor> headerGround = std::nullopt;
+  HeaderFrame headerFrame = HeaderFrame::Platform;
+  bool headerBold = false;
+  Qt::Alignment headerAlign = Qt::AlignCenter;
 };
 
 enum class RowStatus { NotModified, DataModified, New, NewModified };

@@ -87,6 +87,19 @@ int GridModel::widthUnits(int section) const {
   return grid_.object()->computed[s.computed - 1].width;
 }
 
+const Column* GridModel::shownColumn(int section) const {
+  if (section < 0 || section >= shown_.size()) return nullptr;
+  const int c = shown_[section].dataCol;
+  return c > 0 && c <= grid_.columnCount() ? &grid_.columns()[c - 1] : nullptr;
+}
+
+HeaderFrame GridModel::headerFrame(int section) const {
+  const Column* c = shownColumn(section);
+  if (!c) return HeaderFrame::Platform;
+  if (c->headerFrame == HeaderFrame::Platform && c->headerGround) return HeaderFrame::Flat;
+  return c->headerFrame;
+}
+
 int GridModel::maxLength(int section) const {
   const int c = gridColumn(section);
   return c > 0 ? grid_.columns()[c - 1].maxLength : 0;
@@ -141,10 +154,13 @@ QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
     if (s.dataCol) return grid_.columns()[s.dataCol - 1].header;
     return grid_.object()->computed[s.computed - 1].header;
   }
-  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+  const Column* col = shownColumn(section);
+  if (role == Qt::TextAlignmentRole)
+    return QVariant::fromValue(col ? col->headerAlign : Qt::Alignment(Qt::AlignCenter));
   if (role == Qt::FontRole && section < headerFonts_.size()) return headerFonts_[section];
   if (role == Qt::ForegroundRole && grid_.object() && grid_.object()->headerColor)
     return QBrush(*grid_.object()->headerColor);
+  if (role == Qt::BackgroundRole && col && col->headerGround) return QBrush(*col->headerGround);
   return {};
 }
 

@@ -36,6 +36,10 @@ class GridModel : public QAbstractTableModel {
   int sectionOfGridColumn(int col) const;  // -1 when not shown
   int widthUnits(int section) const;
   int maxLength(int section) const;
+  // How the caption of a shown column is framed; a ground of its own
+  // without a frame is drawn flat. Computed columns of their own are drawn
+  // as the platform draws headers.
+  HeaderFrame headerFrame(int section) const;
 
   void setCellFont(const QFont& f) { font_ = f; }
   // Header fonts by shown column (sections without one use the header's).
@@ -56,6 +60,7 @@ class GridModel : public QAbstractTableModel {
   };
   void rowChanged(int row);
   void rebuildColumnsNoReset();
+  const Column* shownColumn(int section) const;  // the data column; null for a computed one
 
   Grid& grid_;
   QList<Shown> shown_;

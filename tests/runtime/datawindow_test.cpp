@@ -11,6 +11,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/odbc_setup.h"
 #include "runtime/transaction.h"
+#include "support/header_shot.h"
 #include "support/test_env.h"
 #include "runtime/grid_model.h"
 #include "runtime/grid_object.h"
@@ -277,6 +278,74 @@ TEST_F(DataWindowTest, SummariesAndBulkLoads) {
   const QRect last = dw.visualRect(m->index(g.rowCount() - 1, 0));
   EXPECT_TRUE(last.isValid());
   EXPECT_LE(last.bottom(), dw.viewport()->height());
+}
+
+// Each caption is drawn with its own look: a raised caption on the button
+// face, flat ones on their grounds (a ground alone makes a caption flat),
+// bold and normal captions of the same text, a left-aligned caption, and one
+// left to the platform.
+TEST(DataWindowHeader, CaptionsDrawTheirGroundWeightFrameAndAlignment) {
+  const QColor yellow(254, 248, 134), green(175, 215, 136);
+  GridObject o;
+  o.name = "dw_heads";
+  const auto caption = [](const char* name, const char* text, rt::HeaderFrame frame,
+                          std::optional<QColor> ground, bool bold) {
+    Column c = col(name, QString::fromUtf8(text));
+    c.width = 260;
+    c.headerFrame = frame;
+    c.headerGround = ground;
+    c.headerBold = bold;
+    return c;
+  };
+  using rt::HeaderFrame;
+  o.columns = {caption("a", "日 期", HeaderFrame::Raised, std::nullopt, false),
+               caption("b", "ABC", HeaderFrame::Flat, yellow, true),
+               caption("c", "ABC", HeaderFrame::Flat, yellow, false),
+               caption("d", "GHI", HeaderFrame::Platform, green, true),
+               caption("e", "   期号", HeaderFrame::Platform, std::nullopt, false),
+               caption("f", "A21", HeaderFrame::Flat, std::nullopt, true)};
+  o.columns[4].headerAlign = Qt::AlignLeft | Qt::AlignVCenter;
+  o.columns[4].width = 500;
+  o.fontPointSize = 10;
+  DataWindow dw;
+  dw.setDataObject(o);
+  dw.resize(900, 200);
+  dw.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dw));
+  const testenv::HeaderShot shot = testenv::HeaderShot::of(dw);
+  const QColor face = dw.horizontalHeader()->palette().color(QPalette::Button);
+
+  EXPECT_EQ(shot.ground(0).name(), face.name());
+  EXPECT_TRUE(shot.raised(0));
+  EXPECT_FALSE(shot.flat(0));
+  EXPECT_EQ(shot.ground(1).name(), yellow.name());
+  EXPECT_TRUE(shot.flat(1));
+  EXPECT_FALSE(shot.raised(1));
+  EXPECT_EQ(shot.ground(2).name(), yellow.name());
+  EXPECT_EQ(shot.ground(3).name(), green.name());
+  EXPECT_TRUE(shot.flat(3));
+  EXPECT_EQ(shot.ground(5).name(), face.name());
+  EXPECT_TRUE(shot.flat(5));
+
+  // The same text leaves more ink bold than at normal weight.
+  ASSERT_GT(shot.ink(2), 0);
+  EXPECT_GT(shot.ink(1), shot.ink(2) * 11 / 10) << shot.ink(1) << " " << shot.ink(2);
+  rt::GridModel* m = dw.gridModel();
+  const auto weight = [m](int s) {
+    return m->headerData(s, Qt::Horizontal, Qt::FontRole).value<QFont>().bold();
+  };
+  EXPECT_TRUE(weight(1));
+  EXPECT_FALSE(weight(2));
+  EXPECT_TRUE(weight(3));
+  EXPECT_FALSE(weight(0));
+
+  // Left-aligned: the text starts well left of where it would stand centred.
+  const QRect left = shot.section(4), ink = shot.inkBounds(4);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_LT(ink.left() - left.left(), (left.width() - ink.width()) / 2 - 10);
+  // The other captions stand centred over their columns.
+  const QRect mid = shot.section(5), midInk = shot.inkBounds(5);
+  EXPECT_LE(std::abs((midInk.left() - mid.left()) - (mid.right() - midInk.right())), 3);
 }
 
 // Retrieve, change and save through the control over a real SQLite source;
