@@ -1,5 +1,7 @@
 #include "filter/filter_run.h"
 
+#include <QRegularExpression>
+
 #include <vector>
 
 #include "filter/flag_cache.h"
@@ -50,9 +52,8 @@ FilterRun runFilter(const QStringList& baseSet, const QList<Condition>& conditio
 }
 
 QStringList parseBaseSet(const QByteArray& bytes) {
-  rt::Grid g(dw_hm().columns);
-  if (g.importString(rt::decodeText(bytes), 1) <= 0) return {};
-  return g.column("ls_issue");
+  static const QRegularExpression kSeparators(QStringLiteral("[ \\t\\r\\n]+"));
+  return rt::decodeText(bytes).split(kSeparators, Qt::SkipEmptyParts);
 }
 
 }  // namespace filter

@@ -33,9 +33,10 @@ struct FilterRun {
 FilterRun runFilter(const QStringList& baseSet, const QList<Condition>& conditions,
                     const PlayRules& rules, ResultLayout layout);
 
-// A number list file: one item per line (UTF-8, or GB18030 where not valid
-// UTF-8), read as the grid's text import reads it: empty lines skipped, a
-// line's first tab-separated field kept as it stands.
+// A number list file (UTF-8, or GB18030 where not valid UTF-8): items
+// separated by line breaks, blanks or tabs, so that a list saved from the
+// windows' own copy (items on one line, blank-separated) reads back item for
+// item, as does a file of one item per line.
 QStringList parseBaseSet(const QByteArray& bytes);
 
 }  // namespace filter

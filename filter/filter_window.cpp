@@ -1,5 +1,7 @@
 #include "filter/filter_window.h"
 
+#include <QFile>
+
 #include "filter/data_mode.h"
 #include "filter/drilldown.h"
 #include "filter/filter_run.h"
@@ -10,6 +12,7 @@
 #include "runtime/busy.h"
 #include "runtime/dialogs.h"
 #include "runtime/ini.h"
+#include "runtime/textfile.h"
 
 namespace filter {
 
@@ -550,7 +553,18 @@ void FilterWindow::cb_10_clicked() {
                    QStringLiteral("数据导入出错，请检查要导入的数据是否符合条件。"));
     return;
   }
-  const int n = dw_10->grid().importText(f.path, 1);
+  // The import's own codes: -2 unreadable, -3 undecodable, -1 no item.
+  int n = -2;
+  QFile file(f.path);
+  if (file.open(QIODevice::ReadOnly)) {
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+      n = -2;
+    else if (!rt::canDecodeText(bytes))
+      n = -3;
+    else
+      n = dw_10->grid().importString(parseBaseSet(bytes).join(QLatin1Char('\n')), 1);
+  }
   showNotice(importNotice(n));
   if (n >= 0) dw_10->scrollToRow(dw_10->rowCount());
 }

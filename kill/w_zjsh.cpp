@@ -1,5 +1,7 @@
 #include "kill/w_zjsh.h"
 
+#include <QValidator>
+
 #include "filter/direct_three/w_zx_3.h"
 #include "filter/direct_two/w_zx.h"
 #include "filter/grid_objects.h"
@@ -162,6 +164,21 @@ const ControlSpec kLayout[] = {
 };
 // clang-format on
 
+// Room for the separators a player types between ten characters of numbers.
+constexpr int kKillFieldChars = 40;
+
+// Refuses an input that would hold more characters of numbers than the limit.
+class KillNumbersValidator : public QValidator {
+ public:
+  KillNumbersValidator(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+  State validate(QString& input, int&) const override {
+    return zjsh::killNumberChars(input) <= limit_ ? Acceptable : Invalid;
+  }
+
+ private:
+  int limit_;
+};
+
 }  // namespace
 
 w_zjsh::w_zjsh(QWidget* parent) : rt::Window(parent) {
@@ -226,6 +243,13 @@ w_zjsh::w_zjsh(QWidget* parent) : rt::Window(parent) {
   cb_2 = controls_.get<rt::CommandButton>("cb_2");
   cb_3 = controls_.get<rt::CommandButton>("cb_3");
   cb_4 = controls_.get<rt::CommandButton>("cb_4");
+
+  // A kill field holds ten characters of numbers; blanks and commas typed
+  // between them do not count against that.
+  for (rt::SingleLineEdit* f : {sle_2, sle_3, sle_4, sle_5, sle_6}) {
+    f->setValidator(new KillNumbersValidator(f->maxLength(), f));
+    f->setMaxLength(kKillFieldChars);
+  }
 
   connect(tab_1, &rt::Tab::selectionChanged, this, &w_zjsh::tab_1_selectionchanged);
   connect(cb_1, &QPushButton::clicked, this, &w_zjsh::cb_1_clicked);

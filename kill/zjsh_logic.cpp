@@ -1,5 +1,7 @@
 #include "kill/zjsh_logic.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -183,8 +185,19 @@ std::optional<QString> numberAt(const QString& item, int position, PlayType play
   return item.trimmed().mid(index * 3, 2);
 }
 
+bool isKillSeparator(QChar c) { return c.isSpace() || c == u',' || c == u'，' || c == u'、'; }
+
+int killNumberChars(QStringView killText) {
+  return int(
+      std::count_if(killText.begin(), killText.end(), [](QChar c) { return !isKillSeparator(c); }));
+}
+
 int hitCount(const QString& number, const QString& killText) {
-  const QString t = killText.trimmed();
+  // The downloaded page joins the numbers ("0102"); typed, they are often set
+  // apart the way the program shows them ("01 02", "01,02"): only the
+  // numbers' own characters make the two-character slots.
+  QString t = killText;
+  t.removeIf(isKillSeparator);
   int hits = 0;
   for (int i = 0; i < 10; ++i) {
     const QString slot = t.mid(2 * i, 2);

@@ -64,7 +64,13 @@ enum class PlayType { None, Front2, Back2, Front3, Back3 };
 // shown only for the front play types.
 std::optional<QString> numberAt(const QString& item, int position, PlayType play);
 
-// How many of the ten two-character slots of the trimmed kill text equal number.
+// A character set between kill numbers, not part of them: blanks and commas.
+bool isKillSeparator(QChar c);
+// How many characters of a kill text belong to its numbers.
+int killNumberChars(QStringView killText);
+
+// How many of the ten two-character slots of the kill text equal number;
+// blanks and commas between the numbers are not counted as characters.
 int hitCount(const QString& number, const QString& killText);
 
 // An empty tolerance allows no hit only; otherwise the decimal hit count must

@@ -117,12 +117,15 @@ TEST(FilterRun, ItemsTrimmedDuplicatesKeptLinesLayout) {
             QStringList{"06,05"});
 }
 
-TEST(BaseSet, FileLinesAsTheImportReadsThem) {
-  const QString text = QStringLiteral("03,07\r\n\r\n1,2\n01,02,03\t备注\n 05,06 \n");
+TEST(BaseSet, ItemsBetweenLineBreaksBlanksAndTabs) {
+  const QString text =
+      QStringLiteral("03,07\r\n\r\n1,2\n01,02,03\t备注\n 05,06 \n04,01 08,06  07,11");
   QStringEncoder gb("GB18030");
   for (const QByteArray& bytes : {text.toUtf8(), QByteArray(gb.encode(text))})
-    EXPECT_EQ(parseBaseSet(bytes), (QStringList{"03,07", "1,2", "01,02,03", " 05,06 "}));
+    EXPECT_EQ(parseBaseSet(bytes), (QStringList{"03,07", "1,2", "01,02,03", "备注", "05,06",
+                                                "04,01", "08,06", "07,11"}));
   EXPECT_TRUE(parseBaseSet("").isEmpty());
+  EXPECT_TRUE(parseBaseSet(" \r\n\t").isEmpty());
 }
 
 TEST(FilterPool, OccurrenceCountsSelectedByDigits) {

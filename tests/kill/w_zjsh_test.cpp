@@ -251,12 +251,30 @@ TEST_F(KillWindowTest, ReductionsChainAcrossPositions) {
   EXPECT_EQ(w->st_10->text(), "10");
 }
 
+TEST_F(KillWindowTest, KillNumbersTypedApartStrikeLikeTheJoinedOnes) {
+  w_zjsh* w = openWindow();
+  w->show();
+  ASSERT_EQ(w->sle_2->text(), "0307");
+  click(w->cbx_4);
+  w->em_1->setText("0");
+  w->sle_2->clear();
+  QTest::keyClicks(w->sle_2, "03, 07");
+  click(w->cb_5);
+  EXPECT_EQ(w->st_10->text(), "90");
+  for (const QString& item : w->dw_7->grid().column("ls_issue"))
+    EXPECT_FALSE(item.startsWith("03") || item.startsWith("07")) << item;
+}
+
 TEST_F(KillWindowTest, KillFieldsTakeTenCharactersAndTolerancesDigitsOnly) {
   w_zjsh* w = openWindow();
   w->show();
   w->sle_5->clear();
   QTest::keyClicks(w->sle_5, "030507091104");
   EXPECT_EQ(w->sle_5->text(), "0305070911");
+  // Blanks and commas between the numbers do not count against the ten.
+  w->sle_5->clear();
+  QTest::keyClicks(w->sle_5, "03 05,07, 09 1104");
+  EXPECT_EQ(w->sle_5->text(), "03 05,07, 09 11");
   w->em_3->clear();
   QTest::keyClicks(w->em_3, "1a2345678");
   EXPECT_EQ(w->em_3->text(), "12345");

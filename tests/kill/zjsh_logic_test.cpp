@@ -249,7 +249,10 @@ TEST(ZjshReduce, HitsAndTolerance) {
   EXPECT_EQ(zjsh::hitCount("03", "0307"), 1);
   EXPECT_EQ(zjsh::hitCount("03", "0303"), 2);
   EXPECT_EQ(zjsh::hitCount("03", " 0307 "), 1);
-  EXPECT_EQ(zjsh::hitCount("02", "01 02"), 0);                   // slots "01", " 0", "2"
+  // Blanks and commas between the numbers are not part of them.
+  EXPECT_EQ(zjsh::hitCount("02", "01 02"), 1);
+  EXPECT_EQ(zjsh::hitCount("02", "01,02, 03"), 1);
+  EXPECT_EQ(zjsh::hitCount("03", "01，02　03\t04"), 1);
   EXPECT_EQ(zjsh::hitCount("03", "0101010101010101010103"), 0);  // past the 20th character
   EXPECT_EQ(zjsh::hitCount("03", "3"), 0);
   EXPECT_EQ(zjsh::hitCount("03", "   "), 0);

@@ -221,8 +221,9 @@ TEST_F(ZxFilterTest, BaseSetImportAndClear) {
   dialogs->chooseFile("base.txt");
   w->cb_10->click();
   EXPECT_EQ(boxTexts(), QStringList{kFull + "您已成功导入了(4) 条历史记录。"});
+  // Blanks separate items: they are not kept around one.
   EXPECT_EQ(w->dw_10->grid().column("ls_issue"),
-            QStringList({"03,07", "01,02", " 1,2 ", "01,02,03", "01,02"}));
+            QStringList({"03,07", "01,02", "1,2", "01,02,03", "01,02"}));
   EXPECT_EQ(w->dw_10->currentRow(), 5);
   EXPECT_EQ(w->mle_1->text(), "03,07 ");
 

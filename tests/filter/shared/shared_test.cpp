@@ -131,6 +131,36 @@ TYPED_TEST(SharedFilterTest, ImportsReadLfAndCrLfAlike) {
   }
 }
 
+TYPED_TEST(SharedFilterTest, ARunsCopySavedToAFileImportsBackItemForItem) {
+  this->store(30);
+  TypeParam* w = this->readyWindow();
+  w->cb_7->click();  // the full set into the number list
+  ASSERT_TRUE(writeFile(this->path("c.txt"), "1****\tA**\t>\t0\t\t\r\n"));
+  this->dialogs->chooseFile(this->path("c.txt"));
+  w->cb_6->click();
+  this->runButton(w)->click();
+  const QStringList kept = w->dw_10->grid().column("ls_issue");
+  ASSERT_GT(kept.size(), 1);
+  emit w->st_18->clicked();
+  const QString copied = this->clipboard->value;
+  ASSERT_FALSE(copied.isEmpty());
+  this->dialogs->boxes.clear();
+
+  // As copied, and with LF, tabs and runs of blanks in place of its breaks.
+  QString loose = copied;
+  loose.replace("\r\n", "\n").replace(' ', "\t  ");
+  for (const QString& text : {copied, loose}) {
+    ASSERT_TRUE(writeFile(this->path("copy.txt"), text.toUtf8()));
+    w->cb_15->click();
+    this->dialogs->chooseFile(this->path("copy.txt"));
+    w->cb_10->click();
+    EXPECT_EQ(w->dw_10->grid().column("ls_issue"), kept);
+    EXPECT_EQ(this->boxTexts(),
+              QStringList{QString("提示！|您已成功导入了(%1) 条历史记录。").arg(kept.size())});
+    this->dialogs->boxes.clear();
+  }
+}
+
 TYPED_TEST(SharedFilterTest, ModeAReadsTheNewestDrawsWithoutACurrentIssue) {
   this->store(120);
   TypeParam* w = this->openFilterWindow();
