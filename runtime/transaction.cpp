@@ -302,18 +302,14 @@ void Transaction::recoverFromFailedEnd() {
   // believes a transaction open: it would send no BEGIN before the next
   // statement, so every later statement would commit on its own and every
   // later COMMIT fail. Opening a transaction in the database itself gives the
-  // driver's rollback something to end, and both agree again.
+  // driver's rollback something to end, and both agree again. (Turning
+  // auto-commit on instead would make the driver commit what it holds.)
   QSqlDatabase db = database();
   {
     QSqlQuery q(db);
     (void)q.exec(QStringLiteral("BEGIN TRANSACTION"));
   }
-  if (db.rollback()) return;
-  // Whatever the driver still says, the connection goes back to committing
-  // each statement, as it does outside a transaction.
-  if (SQLHANDLE hdbc = connectionHandle(db))
-    (void)SQLSetConnectAttr(hdbc, SQL_ATTR_AUTOCOMMIT,
-                            reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), SQL_IS_UINTEGER);
+  (void)db.rollback();
 }
 
 int Transaction::execute(const QString& sql, const QVariantList& params) {
