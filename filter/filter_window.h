@@ -297,6 +297,7 @@ class FilterWindow : public rt::Window {
  private:
   void bindControls();
   void connectHandlers();
+  void placeVerificationArrow();
   void frontBackClicked(rt::CheckBox* box, rt::CheckBox* other);
   void mergeBoxClicked(int index);
   void showVerification(Verification v);

@@ -8,6 +8,7 @@
 #include "runtime/transaction.h"
 #include "runtime/units.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <qdrawutil.h>
@@ -22,6 +23,14 @@
 
 namespace rt {
 
+namespace {
+// The width the item style leaves a cell's text: its text margin each side.
+int cellTextWidth(const QWidget* view, int cellWidth) {
+  const QStyle* st = view ? view->style() : QApplication::style();
+  return cellWidth - 2 * (st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+}
+}  // namespace
+
 // Editors honour the column's length limit.
 class LimitDelegate : public QStyledItemDelegate {
  public:
@@ -33,6 +42,12 @@ class LimitDelegate : public QStyledItemDelegate {
     if (opt->text.size() >= 8 &&
         std::all_of(opt->text.cbegin(), opt->text.cend(), [](QChar c) { return c.isDigit(); }))
       opt->textElideMode = Qt::ElideLeft;
+    // A text too wide or too tall for its cell is drawn smaller rather
+    // than run into the next column; the style elides what still does not
+    // fit.
+    if (opt->rect.width() > 0 && !opt->text.isEmpty())
+      opt->font = fittingFont(opt->font, opt->text, cellTextWidth(opt->widget, opt->rect.width()),
+                              opt->rect.height());
   }
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& opt,
                         const QModelIndex& index) const override {
@@ -127,20 +142,13 @@ class DataWindow::Footer : public QWidget {
     const GridObject* obj = dw_->grid_.object();
     if (!obj) return;
     QPainter p(this);
-    p.setFont(dw_->font());
-    const int lineH = dw_->fontMetrics().height() + 2;
-    QHeaderView* hh = dw_->horizontalHeader();
     for (const GridObject::Summary& s : obj->summaries) {
-      int section = 0;
-      if (!s.under.isEmpty()) {
-        const int c = dw_->grid_.columnIndex(s.under);
-        section = c ? dw_->model_->sectionOfGridColumn(c) : -1;
-      }
-      if (section < 0 || section >= dw_->model_->columnCount()) continue;
-      const QRect r(hh->sectionViewportPosition(section), (std::max(1, s.line) - 1) * lineH,
-                    hh->sectionSize(section), lineH);
+      const QRect r = dw_->summaryBox(s.name);
+      if (r.isNull()) continue;
+      const FittedText t = dw_->fitSummary(s.name, s.value ? s.value(dw_->grid_) : QString());
+      p.setFont(t.font);
       p.setPen(s.color ? *s.color : palette().color(QPalette::WindowText));
-      p.drawText(r, Qt::AlignCenter, s.value ? s.value(dw_->grid_) : QString());
+      p.drawText(r, Qt::AlignCenter, t.text);
     }
   }
 
@@ -228,11 +236,15 @@ void DataWindow::applyObjectLook() {
     headerFonts << sf;
   }
   model_->setHeaderFonts(headerFonts);
+  headerFonts_ = headerFonts;
+  footerLineH_ = 0;
   const int rh = obj->rowHeight > 0 ? unitsToPxY(obj->rowHeight) : fontMetrics().height() + 4;
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(rh);
   verticalHeader()->setMinimumSectionSize(1);
+  rowHeight_ = rh;
   updateGeometries();
+  fitBands();
 }
 
 void DataWindow::setVScrollBar(bool on) {
@@ -243,12 +255,116 @@ void DataWindow::setHScrollBar(bool on) {
   setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
-int DataWindow::footerHeight() const {
-  const GridObject* obj = grid_.object();
+namespace {
+int footerLines(const GridObject* obj) {
   if (!obj || obj->summaries.isEmpty()) return 0;
   int lines = 1;
   for (const auto& s : obj->summaries) lines = std::max(lines, s.line);
-  return lines * (fontMetrics().height() + 2);
+  return lines;
+}
+}  // namespace
+
+int DataWindow::footerHeight() const { return footerLines(grid_.object()) * footerLineHeight(); }
+
+QFont DataWindow::footerFont() const { return footerLineH_ > 0 ? footerFont_ : font(); }
+
+int DataWindow::footerLineHeight() const {
+  return footerLineH_ > 0 ? footerLineH_ : fontMetrics().height() + 2;
+}
+
+QRect DataWindow::summaryBox(const QString& name) const {
+  const GridObject* obj = grid_.object();
+  const int k = obj ? obj->summaryIndex(name) : 0;
+  if (k == 0) return {};
+  const GridObject::Summary& s = obj->summaries[k - 1];
+  int section = 0;
+  if (!s.under.isEmpty()) {
+    const int c = grid_.columnIndex(s.under);
+    section = c ? model_->sectionOfGridColumn(c) : -1;
+  }
+  if (section < 0 || section >= model_->columnCount() || isColumnHidden(section)) return {};
+  const QHeaderView* hh = horizontalHeader();
+  const int lineH = footerLineHeight();
+  // A pixel each side keeps the totals of neighbouring columns apart.
+  return QRect(hh->sectionViewportPosition(section) + 1, (std::max(1, s.line) - 1) * lineH,
+               std::max(0, hh->sectionSize(section) - 2), lineH);
+}
+
+FittedText DataWindow::fitSummary(const QString& name, const QString& text) const {
+  const QRect box = summaryBox(name);
+  return fitText(footerFont(), text, box.width(), box.height());
+}
+
+FittedText DataWindow::fitCell(int section, const QString& text) const {
+  const int grid = showGrid() ? 1 : 0;
+  const QFont f = [&] {
+    const QVariant v = model_->data(model_->index(0, section), Qt::FontRole);
+    return v.isValid() ? v.value<QFont>() : font();
+  }();
+  // Rows are all of the one fixed height.
+  return fitText(f, text, cellTextWidth(this, columnWidth(section) - grid),
+                 verticalHeader()->defaultSectionSize() - grid);
+}
+
+// A grid too low for its header and its summary strip at their own sizes
+// (a small titled grid) draws both smaller, down to the smallest text size,
+// rather than cut the strip's last line; the rows scroll in what is left.
+void DataWindow::fitBands() {
+  const int lines = footerLines(grid_.object());
+  QHeaderView* hh = horizontalHeader();
+  const int avail = height() - 2 * frameWidth() -
+                    (horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0);
+  if (fittingBands_ || headerFonts_.isEmpty() || avail <= 0) return;
+  ++fittingBands_;
+  int natural = font().pixelSize();
+  for (const QFont& f : headerFonts_) natural = std::max(natural, f.pixelSize());
+  QList<QFont> header;
+  QFont footer;
+  int lineH = 0;
+  for (int cap = natural;; --cap) {
+    header = headerFonts_;
+    for (QFont& f : header)
+      if (f.pixelSize() > cap) f.setPixelSize(cap);
+    footer = font();
+    if (footer.pixelSize() > cap) footer.setPixelSize(cap);
+    lineH = QFontMetrics(footer).height() + 2;
+    model_->setHeaderFonts(header);
+    hh->headerDataChanged(Qt::Horizontal, 0, model_->columnCount() - 1);
+    const int headerH = hh->isHidden() ? 0 : hh->sizeHint().height();
+    if (headerH + lines * lineH <= avail || cap <= kMinTextPx) {
+      // Still too low at the smallest size: the strip's lines lose their
+      // leading, not their strokes.
+      if (headerH + lines * lineH > avail) {
+        const QFontMetrics fm(footer);
+        lineH = fm.ascent() + fm.descent();
+      }
+      bandsFit_ = headerH + lines * lineH <= avail;
+      break;
+    }
+  }
+  footerFont_ = footer;
+  footerLineH_ = lineH;
+  // Room for less than a row: a row that still shows its text whole is
+  // drawn that low; a sliver too low for any text goes to the header, so
+  // that no row is cut.
+  const int headerH = hh->isHidden() ? 0 : hh->sizeHint().height();
+  const int rest = avail - headerH - lines * lineH;
+  const QFontMetrics smallest([&] {
+    QFont f = font();
+    f.setPixelSize(std::min(f.pixelSize(), kMinTextPx));
+    return f;
+  }());
+  const int lowestRow = smallest.ascent() + smallest.descent() + (showGrid() ? 1 : 0);
+  int rowH = rowHeight_;
+  headerExtra_ = 0;
+  if (rest >= lowestRow && rest < rowHeight_)
+    rowH = rest;
+  else if (rest > 0 && rest < lowestRow && !hh->isHidden())
+    headerExtra_ = rest;
+  if (rowH > 0 && verticalHeader()->defaultSectionSize() != rowH)
+    verticalHeader()->setDefaultSectionSize(rowH);
+  updateGeometries();
+  --fittingBands_;
 }
 
 void DataWindow::updateGeometries() {
@@ -258,7 +374,16 @@ void DataWindow::updateGeometries() {
   QTableView::updateGeometries();
   const QMargins m = viewportMargins();
   const int h = footerHeight();
-  if (m.bottom() != h) setViewportMargins(m.left(), m.top(), m.right(), h);
+  QHeaderView* hh = horizontalHeader();
+  // The header as the table makes it, and the sliver fitBands() gives it.
+  const int top = hh->isHidden()
+                      ? m.top()
+                      : std::max(hh->minimumHeight(), hh->sizeHint().height()) + headerExtra_;
+  if (m.bottom() != h || m.top() != top) setViewportMargins(m.left(), top, m.right(), h);
+  if (!hh->isHidden() && hh->height() != top) {
+    const QRect vg = viewport()->geometry();
+    hh->setGeometry(vg.left(), vg.top() - top, vg.width(), top);
+  }
   layoutFooter();
 }
 
@@ -282,6 +407,7 @@ QString DataWindow::summaryText(const QString& name) const { return rt::summaryT
 
 void DataWindow::resizeEvent(QResizeEvent* e) {
   QTableView::resizeEvent(e);
+  fitBands();
   layoutFooter();
 }
 

@@ -4,6 +4,7 @@
 // the user's actions only; code that changes the grid fires none of them.
 
 #include "runtime/grid.h"
+#include "runtime/text_fit.h"
 
 #include <QTableView>
 #include <QVariantList>
@@ -39,6 +40,20 @@ class DataWindow : public QTableView {
   // Footer strip: the text a summary shows now ("" unknown).
   QString summaryText(const QString& name) const;
   int footerHeight() const;
+  // The strip's font and line height: those of the cells, made smaller in a
+  // grid too low for its header and strip at their own sizes.
+  QFont footerFont() const;
+  int footerLineHeight() const;
+  // Whether the header and the strip fit the grid's height (at the
+  // smallest size, if need be).
+  bool bandsFit() const { return bandsFit_; }
+  // The box a summary is drawn in (footer coordinates; null when it is not
+  // shown), and how `text` is drawn there: the font and the text fitted to
+  // the box.
+  QRect summaryBox(const QString& name) const;
+  FittedText fitSummary(const QString& name, const QString& text) const;
+  // How a cell of a shown column draws `text`, fitted to the cell's text box.
+  FittedText fitCell(int section, const QString& text) const;
 
   // Conveniences forwarded to the grid.
   int rowCount() const { return grid_.rowCount(); }
@@ -96,6 +111,7 @@ class DataWindow : public QTableView {
   void syncCurrentFromGrid(int row);
   void scrollFromGrid(int row);
   void layoutFooter();
+  void fitBands();
   void refreshFooter();
   void hit(const QPoint& pos, int& row, int& col, QString& name);
   void reportDbError(const QString& what);
@@ -109,6 +125,15 @@ class DataWindow : public QTableView {
   int syncing_ = 0;   // >0 while code moves the view's current index
   int fromView_ = 0;  // >0 while the user's move is passed to the grid
   bool footerDirty_ = true;
+  // The header fonts as the object asks for them; fitBands() draws the
+  // header smaller than these when the grid is too low.
+  QList<QFont> headerFonts_;
+  QFont footerFont_;
+  int footerLineH_ = 0;  // 0: from the cell font
+  int fittingBands_ = 0;
+  bool bandsFit_ = true;
+  int rowHeight_ = 0;    // the object's row height; fitBands() may draw rows lower
+  int headerExtra_ = 0;  // pixels fitBands() adds to the header's height
 };
 
 }  // namespace rt

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "runtime/datawindow.h"
 #include "runtime/fonts.h"
 
 namespace rt {
@@ -117,7 +118,54 @@ void TitledFrame::setState(State s) {
   if (state_ == s) return;
   state_ = s;
   updateBoxes();
+  fitContentAboveCover();
   emit stateChanged(s);
+}
+
+int TitledFrame::coveredBottom() const {
+  const QWidget* parent = parentWidget();
+  if (!parent || state_ != State::Normal) return 0;
+  const QRect g = geometry();
+  int covered = 0;
+  // Later children are drawn in front.
+  const QObjectList& sibs = parent->children();
+  for (qsizetype i = sibs.indexOf(this) + 1; i < sibs.size(); ++i) {
+    auto* w = qobject_cast<QWidget*>(sibs[i]);
+    if (!w || w->isWindow() || w->isHidden()) continue;
+    const QRect o = w->geometry();
+    if (o.left() <= g.left() && o.right() >= g.right() && o.top() > g.top() + titleBarHeight() &&
+        o.top() <= g.bottom())
+      covered = qMax(covered, g.bottom() - o.top() + 1);
+  }
+  return covered;
+}
+
+void TitledFrame::fitContentAboveCover() {
+  const auto setBottom = [this](int margin) {
+    if (layout()->contentsMargins().bottom() == margin) return;
+    layout()->setContentsMargins(1, 1, 1, margin);
+    // At once, so that the grid fits its header and strip to what is left
+    // before anything is drawn.
+    layout()->activate();
+  };
+  // The frame's own bottom line lies under the cover too.
+  const int covered = coveredBottom();
+  setBottom(covered > 0 ? covered - 1 : 1);
+  // A grid that cannot show its header and summaries above the cover even
+  // at the smallest size keeps the whole frame: its last line lies under
+  // the cover then, not all of the strip.
+  auto* grid = qobject_cast<DataWindow*>(content_);
+  if (covered > 0 && grid && isVisible() && !grid->bandsFit()) setBottom(1);
+}
+
+void TitledFrame::showEvent(QShowEvent* e) {
+  fitContentAboveCover();
+  QFrame::showEvent(e);
+}
+
+void TitledFrame::resizeEvent(QResizeEvent* e) {
+  fitContentAboveCover();
+  QFrame::resizeEvent(e);
 }
 
 void TitledFrame::maximize() {

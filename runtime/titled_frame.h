@@ -36,6 +36,10 @@ class TitledFrame : public QFrame {
   void toggleMaximized();
 
   int titleBarHeight() const;
+  // How much of the frame's bottom a sibling in front of it hides across
+  // its whole width (a lower titled grid laid over its last lines); the
+  // content ends above it.
+  int coveredBottom() const;
 
  signals:
   void stateChanged(rt::TitledFrame::State state);
@@ -45,7 +49,13 @@ class TitledFrame : public QFrame {
   friend class Bar;
   void setState(State s);
   void updateBoxes();
+  void fitContentAboveCover();
 
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
   QString title_;
   QWidget* content_;
   Bar* bar_;

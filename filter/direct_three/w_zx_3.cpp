@@ -58,8 +58,7 @@ const ControlSpec kLayout[] = {
     {.name = "cb_13", .kind = Kind::CommandButton, .text = "验证", .x = 1161, .y = 128, .w = 329, .h = 96, .parent = "tabpage_8", .font = pt(11)},
     {.name = "st_9", .kind = Kind::StaticText, .text = "当前所选数据模式验证:", .x = 46, .y = 136, .w = 722, .h = 72, .parent = "tabpage_8", .font = pt(11)},
     {.name = "st_10", .kind = Kind::StaticText, .x = 777, .y = 268, .w = 320, .h = 72, .parent = "tabpage_8", .font = pt(11), .textColor = kGreen, .align = Qt::AlignRight | Qt::AlignVCenter},
-    // The arrow ends at the button it points to, clear of the count in st_16.
-    {.name = "st_8", .kind = Kind::StaticText, .text = "——>", .x = 846, .y = 260, .w = 304, .h = 72, .parent = "tabpage_8", .font = pt(11), .align = Qt::AlignRight | Qt::AlignVCenter},
+    {.name = "st_8", .kind = Kind::StaticText, .text = "——>", .x = 846, .y = 260, .w = 229, .h = 72, .parent = "tabpage_8", .font = pt(11)},
     {.name = "cb_12", .kind = Kind::CommandButton, .text = "验证", .x = 1161, .y = 256, .w = 329, .h = 96, .parent = "tabpage_8", .font = pt(11)},
     {.name = "ddlb_6", .kind = Kind::DropDownListBox, .x = 366, .y = 252, .w = 338, .h = 992, .parent = "tabpage_8", .font = pt(10), .items = kIssueCounts, .vScroll = true},
     {.name = "st_7", .kind = Kind::StaticText, .text = "验证期数：", .x = 55, .y = 260, .w = 347, .h = 72, .parent = "tabpage_8", .font = pt(11)},

@@ -1,5 +1,6 @@
 #include "fit.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 
 #include <cmath>
@@ -12,6 +13,8 @@
 #include "runtime/datawindow.h"
 #include "runtime/grid_model.h"
 #include "runtime/grid_object.h"
+#include "runtime/text_fit.h"
+#include "runtime/titled_frame.h"
 
 namespace legibility {
 
@@ -39,6 +42,129 @@ void checkButtonLike(QList<Misfit>& out, QAbstractButton* b, QStyle::SubElement 
     out << Misfit{b->objectName() + "#height", b->text(), needH, b->height()};
 }
 
+// Counts where the rows hold none yet: the totals and value counts of a
+// merge of 101 draws (three digits, what most data modes keep), and the
+// largest a real history gives, over more than 100,000 draws.
+QString typicalCount() { return QStringLiteral("303"); }
+QString largestCount() { return QStringLiteral("123456"); }
+
+bool isCount(const QString& text) {
+  bool ok = false;
+  text.trimmed().toLongLong(&ok);
+  return ok;
+}
+
+// Every summary under its column, as the strip draws it, at the largest
+// value it takes: a count at the largest count, a text as it stands.
+void checkSummaries(QList<Misfit>& out, rt::DataWindow* dw, const rt::GridObject& obj) {
+  for (const auto& sum : obj.summaries) {
+    const QRect box = dw->summaryBox(sum.name);
+    if (box.isNull()) continue;
+    const QString now = sum.value ? sum.value(dw->grid()) : QString();
+    const QString column =
+        sum.under.isEmpty() ? dw->grid().columnName(dw->gridModel()->gridColumn(0)) : sum.under;
+    const QString key = dw->objectName() + "." + column + "#total";
+    QList<QPair<QString, QString>> samples = {{now, key}};
+    if (isCount(now)) samples = {{typicalCount(), key}, {largestCount(), key + "-largest"}};
+    for (const auto& [value, k] : samples) {
+      const rt::FittedText drawn = dw->fitSummary(sum.name, value);
+      const QFontMetrics fm(drawn.font);
+      const int need = int(std::ceil(QFontMetricsF(drawn.font).horizontalAdvance(value)));
+      if (drawn.elided || need > box.width() || drawn.font.pixelSize() < rt::kMinTextPx ||
+          fm.ascent() + fm.descent() > box.height())
+        out << Misfit{k, value, need, box.width()};
+    }
+  }
+}
+
+// The header and the summary strip fit the grid's height, and no control in
+// front of the grid (or of its titled frame) hides them.
+void checkBands(QList<Misfit>& out, rt::DataWindow* dw) {
+  QHeaderView* hh = dw->horizontalHeader();
+  const int header = hh->isHidden() ? 0 : hh->height();
+  const int bands = header + dw->footerHeight();
+  const int have = dw->height() - 2 * dw->frameWidth();
+  if (bands > have)
+    out << Misfit{dw->objectName() + "#bands", QStringLiteral("header and summaries"), bands, have};
+  if (dw->footerHeight() > 0) {
+    const QFontMetrics fm(dw->footerFont());
+    if (dw->footerFont().pixelSize() < rt::kMinTextPx ||
+        fm.ascent() + fm.descent() > dw->footerLineHeight())
+      out << Misfit{dw->objectName() + "#summary-lines", QString(), fm.ascent() + fm.descent(),
+                    dw->footerLineHeight()};
+  }
+  for (int s = 0; s < dw->gridModel()->columnCount(); ++s) {
+    const QVariant hf = dw->gridModel()->headerData(s, Qt::Horizontal, Qt::FontRole);
+    if (hf.isValid() && hf.value<QFont>().pixelSize() < rt::kMinTextPx)
+      out << Misfit{dw->objectName() + "#header-size", QString(), hf.value<QFont>().pixelSize(),
+                    rt::kMinTextPx};
+  }
+  // No control in front hides the strip: the grid's siblings, or its titled
+  // frame's, that come later in the stacking order.
+  QWidget* self = rt::titledFrameOf(dw);
+  if (!self) self = dw;
+  QWidget* parent = self->parentWidget();
+  if (!parent || dw->footerHeight() == 0) return;
+  const int stripTop = dw->height() - dw->frameWidth() - dw->footerHeight();
+  const QRect strip(dw->mapTo(parent, QPoint(0, stripTop)), QSize(dw->width(), dw->footerHeight()));
+  const QObjectList& order = parent->children();
+  for (qsizetype k = order.indexOf(self) + 1; k < order.size(); ++k) {
+    auto* sib = qobject_cast<QWidget*>(order[k]);
+    if (!sib || sib->isHidden() || sib->isWindow()) continue;
+    const QRect hidden = sib->geometry().intersected(strip);
+    if (!hidden.isEmpty())
+      out << Misfit{dw->objectName() + "#under-" + sib->objectName(), QString(), hidden.height(),
+                    0};
+  }
+}
+
+void checkGrid(QList<Misfit>& out, rt::DataWindow* dw) {
+  const auto* m = dw->gridModel();
+  QHeaderView* hh = dw->horizontalHeader();
+  const int headerPad = 2 * dw->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, hh);
+  // The item view's text margin each side, and the grid line the cell
+  // gives up on its right.
+  const int cellPad =
+      2 * (dw->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, dw) + 1) +
+      (dw->showGrid() ? 1 : 0);
+  const bool valueCounts = dw->objectName() == QLatin1String("dw_13") && dw->dataObject() &&
+                           dw->dataObject()->name == QLatin1String("dw_tj2");
+  for (int s = 0; s < m->columnCount(); ++s) {
+    if (dw->isColumnHidden(s) || dw->columnWidth(s) == 0) continue;
+    const QString header = m->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int gc = m->gridColumn(s);
+    const QString name = gc ? dw->grid().columnName(gc) : QStringLiteral("#%1").arg(s + 1);
+    const int have = dw->columnWidth(s);
+    if (!header.isEmpty()) {
+      const QVariant hf = m->headerData(s, Qt::Horizontal, Qt::FontRole);
+      const QFontMetrics hfm(hf.isValid() ? hf.value<QFont>() : hh->font());
+      const int need = widest(hfm, header) + headerPad;
+      if (need > have) out << Misfit{dw->objectName() + "." + name + "#header", header, need, have};
+    }
+    QString value = widestValue(name, header);
+    for (int r = 0; r < qMin(m->rowCount(), 200); ++r) {
+      const QString t = m->data(m->index(r, s), Qt::DisplayRole).toString();
+      if (dw->fontMetrics().horizontalAdvance(t) > dw->fontMetrics().horizontalAdvance(value))
+        value = t;
+    }
+    const QString key = dw->objectName() + "." + name;
+    QList<QPair<QString, QString>> samples = {{value, key}};
+    // The value counts of a drill-down count draws.
+    if (valueCounts && gc && name != QLatin1String("ls_issue") && !header.isEmpty())
+      samples = {{typicalCount(), key}, {largestCount(), key + "#largest"}};
+    for (const auto& [v, k] : samples) {
+      if (v.isEmpty()) continue;
+      // Measured as the cell draws it: in the font it steps down to,
+      // elided when even the smallest is too wide.
+      const rt::FittedText drawn = dw->fitCell(s, v);
+      const int need = int(std::ceil(QFontMetricsF(drawn.font).horizontalAdvance(v))) + cellPad;
+      if (drawn.elided || need > have || drawn.font.pixelSize() < rt::kMinTextPx)
+        out << Misfit{k, v, need, have};
+    }
+  }
+  if (const auto* obj = dw->dataObject()) checkSummaries(out, dw, *obj);
+  checkBands(out, dw);
+}
 }  // namespace
 
 QString widestValue(const QString& column, const QString& header) {
@@ -129,51 +255,7 @@ QList<Misfit> misfits(QWidget* window) {
                         covered.intersected(tabs).width(), 0};
       }
     } else if (auto* dw = qobject_cast<rt::DataWindow*>(w)) {
-      const auto* m = dw->gridModel();
-      QHeaderView* hh = dw->horizontalHeader();
-      const int headerPad = 2 * dw->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, hh);
-      // The item view's text margin each side, and the grid line the cell
-      // gives up on its right.
-      const int cellPad =
-          2 * (dw->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, dw) + 1) +
-          (dw->showGrid() ? 1 : 0);
-      const QFontMetricsF cellFm(dw->font());
-      for (int s = 0; s < m->columnCount(); ++s) {
-        if (dw->isColumnHidden(s) || dw->columnWidth(s) == 0) continue;
-        const QString header = m->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
-        const int gc = m->gridColumn(s);
-        const QString name = gc ? dw->grid().columnName(gc) : QStringLiteral("#%1").arg(s + 1);
-        const int have = dw->columnWidth(s);
-        if (!header.isEmpty()) {
-          const QVariant hf = m->headerData(s, Qt::Horizontal, Qt::FontRole);
-          const QFontMetrics hfm(hf.isValid() ? hf.value<QFont>() : hh->font());
-          const int need = widest(hfm, header) + headerPad;
-          if (need > have)
-            out << Misfit{dw->objectName() + "." + name + "#header", header, need, have};
-        }
-        // A column total under the column: the letter groups sum three
-        // letters and reach three digits; a single letter's count stays
-        // below 100 over the hundred rows of a merge (over longer tables its
-        // 20 px column, like the layout's, holds two digits).
-        if (const auto* obj = dw->dataObject()) {
-          for (const auto& sum : obj->summaries) {
-            if (sum.under.isEmpty() || !gc || sum.under != name) continue;
-            const QString total = header.size() == 3 ? QStringLiteral("999") : QStringLiteral("99");
-            const int need = int(std::ceil(cellFm.horizontalAdvance(total))) + 2;
-            if (need > have)
-              out << Misfit{dw->objectName() + "." + name + "#total", total, need, have};
-          }
-        }
-        QString value = widestValue(name, header);
-        for (int r = 0; r < qMin(m->rowCount(), 200); ++r) {
-          const QString t = m->data(m->index(r, s), Qt::DisplayRole).toString();
-          if (dw->fontMetrics().horizontalAdvance(t) > dw->fontMetrics().horizontalAdvance(value))
-            value = t;
-        }
-        if (value.isEmpty()) continue;
-        const int need = int(std::ceil(cellFm.horizontalAdvance(value))) + cellPad;
-        if (need > have) out << Misfit{dw->objectName() + "." + name, value, need, have};
-      }
+      checkGrid(out, dw);
     }
   }
   // Texts drawn over each other: the inked rectangles of two shown texts of

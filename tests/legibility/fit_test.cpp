@@ -1,9 +1,13 @@
-// Every caption of every window fits its box in the program's own font, and
-// every grid column its header and the widest value it is expected to show.
+// Every caption of every window fits its box in the program's own font;
+// every grid column its header, and its cells and totals as the grid draws
+// them at the largest values a real history gives; every grid's header and
+// summary strip its height.
 #include <gtest/gtest.h>
 
 #include <QMap>
 #include <QPointer>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 
 #include "fit.h"
@@ -38,11 +42,31 @@ const QMap<QString, QString> kExceptions = {
     {"w_zx_2fs/dw_9.ls_issue", kNarrowIssue},
     {"w_zx_3/dw_9.ls_issue", kNarrowIssue},
     {"w_zx_3fs/dw_9.ls_issue", kNarrowIssue},
-    {"w_qyhsfx/dw_5.ls_issue", kNarrowIssue},
     // 61 px box: four characters at 10 pt need 48 px beside the arrow; the
     // dropped-down list shows the item whole.
     {"w_qyhsfx/ddlb_5", QStringLiteral("four characters in a 61 px box with its arrow")},
+    // 71 px high with the lower grid's bar over its last 18: above the bar
+    // there is no room for the title bar, header and two summary lines even
+    // at 9 px, so the count under "总统计期" lies under the bar; the header
+    // and the totals line stay in view.
+    {"w_zx_3/dw_12#under-dw_13_frame",
+     QStringLiteral("the layout lays dw_13 over the last 18 px of dw_12")},
 };
+
+// Misfits by pattern: the letter columns (20 px) hold three digits at the
+// smallest size and the letter groups (26 px) four; the counts and totals
+// of a history of more than 100,000 draws are elided there, not run into
+// the next column.
+const QList<QRegularExpression> kElided = {
+    QRegularExpression(QStringLiteral("^w_\\w+/dw_\\d+\\.ls_[abc]\\d#total-largest$")),
+    QRegularExpression(QStringLiteral("^w_\\w+/dw_13\\.ls_[abc]\\d#largest$")),
+};
+
+bool excepted(const QString& key) {
+  return kExceptions.contains(key) ||
+         std::any_of(kElided.cbegin(), kElided.cend(),
+                     [&](const QRegularExpression& re) { return re.match(key).hasMatch(); });
+}
 
 // Texts the program writes into empty captions, at their widest: measured
 // as if written.
@@ -52,10 +76,10 @@ struct Sample {
   const char* text;
 };
 const Sample kSamples[] = {
-    {"w_main", "st_12", "2026/12/19"},  {"w_zx", "st_16", "10000"},
-    {"w_zx_2fs", "st_16", "10000"},     {"w_zx_3", "st_16", "10000"},
-    {"w_zx_3fs", "st_16", "10000"},     {"w_znch_2", "st_2", "20140822037"},
-    {"w_hm_yz", "st_2", "20140822037"},
+    {"w_main", "st_12", "2026/12/19"},   {"w_zx", "st_16", "10000"},
+    {"w_zx_2fs", "st_16", "10000"},      {"w_zx_3", "st_16", "10000"},
+    {"w_zx_3fs", "st_16", "10000"},      {"w_zx_hz27", "st_16", "10000"},
+    {"w_znch_2", "st_2", "20140822037"}, {"w_hm_yz", "st_2", "20140822037"},
 };
 
 class FitTest : public testenv::WindowTest {
@@ -95,8 +119,8 @@ TEST_F(FitTest, EveryCaptionAndColumnFitsItsBox) {
         std::printf("%s\t%s\tneed %d have %d\n", qPrintable(key), qPrintable(m.text), m.need,
                     m.have);
       else
-        EXPECT_TRUE(kExceptions.contains(key)) << key.toStdString() << " \"" << m.text.toStdString()
-                                               << "\" needs " << m.need << " px, has " << m.have;
+        EXPECT_TRUE(excepted(key)) << key.toStdString() << " \"" << m.text.toStdString()
+                                   << "\" needs " << m.need << " px, has " << m.have;
     }
     delete w.data();
   }
@@ -109,6 +133,13 @@ TEST_F(FitTest, EveryCaptionAndColumnFitsItsBox) {
         EXPECT_TRUE(seen.contains(it.key()))
             << "exception no longer needed: " << it.key().toStdString();
       }
+  if (!report && family.isEmpty() && scale.isEmpty()) {
+    for (const QRegularExpression& re : kElided) {
+      EXPECT_TRUE(std::any_of(seen.cbegin(), seen.cend(),
+                              [&](const QString& k) { return re.match(k).hasMatch(); }))
+          << "pattern no longer needed: " << re.pattern().toStdString();
+    }
+  }
 }
 
 }  // namespace
