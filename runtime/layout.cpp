@@ -204,11 +204,15 @@ void dropTabStop(QWidget* w) {
 }
 
 // Rows top to bottom, each left to right. A control joins the row of the
-// one above it in the list when their tops lie within half the lower of the
-// two heights, so a tall control beside a row of small ones reads with them.
+// one above it in the list when its top lies at most about half a line of
+// controls lower, and not much more below the row's first: a tall control
+// whose top is level with a row of small ones reads with them, two tall ones
+// side by side at different heights do not, and two lines of small controls
+// stay two rows.
 QList<const Placed*> readingOrder(QList<const Placed*> v) {
   std::stable_sort(v.begin(), v.end(),
                    [](const Placed* a, const Placed* b) { return a->area.top() < b->area.top(); });
+  const int slack = unitsToPxY(64);
   QList<const Placed*> out, row;
   const auto flush = [&] {
     std::stable_sort(row.begin(), row.end(), [](const Placed* a, const Placed* b) {
@@ -219,8 +223,8 @@ QList<const Placed*> readingOrder(QList<const Placed*> v) {
   };
   const Placed* above = nullptr;
   for (const Placed* p : v) {
-    if (above &&
-        p->area.top() - above->area.top() > qMin(above->area.height(), p->area.height()) / 2)
+    if (above && (p->area.top() - above->area.top() > slack ||
+                  p->area.top() - row.first()->area.top() > slack * 3 / 2))
       flush();
     row << p;
     above = p;
@@ -261,17 +265,25 @@ QList<const Placed*> tabSequence(const QList<const Placed*>& members) {
   return stops + closedTabs;
 }
 
+// A control and the parts of it that take the focus (the edit of a list
+// that takes typing, the scroll buttons of a tab strip) stay together.
+void appendStop(QWidget* control, QList<QWidget*>& chain) {
+  chain << control;
+  for (QWidget* part : control->findChildren<QWidget*>())
+    if (part->focusPolicy() & Qt::TabFocus && !part->focusProxy() &&
+        part->window() == control->window())
+      chain << part;
+}
+
 void appendTabChain(const QString& container, const QHash<QString, QList<const Placed*>>& members,
                     QList<QWidget*>& chain) {
   for (const Placed* p : tabSequence(members.value(container))) {
     auto* tab = qobject_cast<Tab*>(p->control);
     if (!tab) {
-      chain << p->control;
+      appendStop(p->control, chain);
       continue;
     }
-    // The tab control hands its focus to its strip: both go in, so that the
-    // pages follow the strip.
-    if (p->row->tabOrder != 0) chain << tab << tab->tabBar();
+    if (p->row->tabOrder != 0) appendStop(tab->tabBar(), chain);
     for (int i = 1; i <= tab->count(); ++i)
       if (TabPage* page = tab->page(i)) appendTabChain(page->objectName(), members, chain);
   }
@@ -385,7 +397,15 @@ void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap
   QHash<QString, QList<const Placed*>> members;
   for (const Placed& p : made) {
     if (p.row->kind == Kind::TabPage) continue;
-    if (p.row->tabOrder == 0) dropTabStop(p.control);
+    // A tab control's stop is its strip, where the chain puts it; the tab
+    // control itself would hand the focus on to its strip from its own
+    // place in the chain.
+    if (p.row->kind == Kind::Tab) {
+      p.control->setFocusProxy(nullptr);
+      p.control->setFocusPolicy(Qt::NoFocus);
+    }
+    if (p.row->tabOrder == 0)
+      dropTabStop(p.row->kind == Kind::Tab ? static_cast<Tab*>(p.control)->tabBar() : p.control);
     members[tabContainer(*p.row, specOf)] << &p;
   }
   QList<QWidget*> chain;

@@ -13,10 +13,8 @@
 #include "runtime/grid_object.h"
 #include "runtime/layout.h"
 #include "support/tab_walk.h"
-#include "support/test_env.h"
 
 using namespace rt;
-using testenv::tabWalk;
 
 namespace {
 
@@ -28,6 +26,10 @@ struct Host {
     applyLayout(&w, table, map);
   }
 };
+
+std::string walk(QWidget* start, int presses, bool backwards = false) {
+  return testenv::tabWalk(start, presses, backwards).join(' ').toStdString();
+}
 
 }  // namespace
 
@@ -58,14 +60,14 @@ TEST(TabOrder, NumbersOrderTheStopsOfTheWindowAndOfEachPage) {
   Host h(table);
   const QStringList forward = {"rb_1",  "sle_2", "sle_1",  "tab_1", "cb_p1",
                                "cb_p2", "cb_4",  "ddlb_1", "mle_1", "rb_1"};
-  EXPECT_EQ(tabWalk(h.map.widget("rb_1"), 9), forward);
+  EXPECT_EQ(walk(h.map.widget("rb_1"), 9), forward.join(' ').toStdString());
   QStringList backward = forward;
   std::reverse(backward.begin(), backward.end());
-  EXPECT_EQ(tabWalk(h.map.widget("rb_1"), 9, true), backward);
+  EXPECT_EQ(walk(h.map.widget("rb_1"), 9, true), backward.join(' ').toStdString());
 
   // The other page's controls come in when it is the one shown.
   h.map.get<Tab>("tab_1")->selectTab(2);
-  EXPECT_EQ(tabWalk(h.map.widget("tab_1"), 2), (QStringList{"tab_1", "cb_q", "cb_4"}));
+  EXPECT_EQ(walk(h.map.get<Tab>("tab_1")->tabBar(), 2), "tab_1 cb_q cb_4");
 
   // 0 is no Tab stop, but a click still focuses.
   for (const char* name : {"cbx_1", "cb_off", "cbx_p"})
@@ -89,7 +91,7 @@ TEST(TabOrder, ATabControlWithoutAStopStillLeadsToItsPage) {
   };
   // clang-format on
   Host h(table);
-  EXPECT_EQ(tabWalk(h.map.widget("cb_1"), 3), (QStringList{"cb_1", "cb_2", "sle_p", "cb_1"}));
+  EXPECT_EQ(walk(h.map.widget("cb_1"), 3), "cb_1 cb_2 sle_p cb_1");
   EXPECT_FALSE(h.map.get<Tab>("tab_1")->tabBar()->focusPolicy() & Qt::TabFocus);
 }
 
@@ -102,16 +104,16 @@ TEST(TabOrder, ControlsWithoutANumberFollowTheReadingOrder) {
     std::map<QString, int> numbers;
     QStringList walk;
   } cases[] = {
-      {{}, {"cb_tl", "cb_tr", "dw_tall", "sle_mid", "cb_bottom", "cb_tl"}},
+      {{}, {"cb_tl", "cb_tr", "dw_tall", "sle_mid", "dw_a", "dw_b", "cb_bottom", "cb_tl"}},
       // Numbers that agree with the reading change nothing.
       {{{"cb_tr", 10}, {"cb_bottom", 20}},
-       {"cb_tl", "cb_tr", "dw_tall", "sle_mid", "cb_bottom", "cb_tl"}},
+       {"cb_tl", "cb_tr", "dw_tall", "sle_mid", "dw_a", "dw_b", "cb_bottom", "cb_tl"}},
       {{{"cb_bottom", 10}, {"cb_tr", 20}},
-       {"cb_tl", "cb_bottom", "cb_tr", "dw_tall", "sle_mid", "cb_tl"}},
+       {"cb_tl", "cb_bottom", "cb_tr", "dw_tall", "sle_mid", "dw_a", "dw_b", "cb_tl"}},
   };
   for (const Case& c : cases) {
     // Created bottom first; the tall grid's top lies a little above the row
-    // of buttons beside it.
+    // of buttons beside it; dw_a begins higher than dw_b, though they overlap.
     // clang-format off
     ControlSpec table[] = {
         {.name = "cb_bottom", .kind = Kind::CommandButton, .text = "b", .x = 500, .y = 900, .w = 300, .h = 100},
@@ -121,12 +123,14 @@ TEST(TabOrder, ControlsWithoutANumberFollowTheReadingOrder) {
         {.name = "st_1", .kind = Kind::StaticText, .text = "标签", .x = 0, .y = 0, .w = 300, .h = 100},
         {.name = "cb_tl", .kind = Kind::CommandButton, .text = "l", .x = 10, .y = 14, .w = 300, .h = 100},
         {.name = "cb_hidden", .kind = Kind::CommandButton, .text = "h", .x = 10, .y = 200, .w = 300, .h = 100, .visible = false},
+        {.name = "dw_b", .kind = Kind::Grid, .x = 10, .y = 650, .w = 400, .h = 900},
+        {.name = "dw_a", .kind = Kind::Grid, .x = 2000, .y = 500, .w = 400, .h = 900},
     };
     // clang-format on
     for (ControlSpec& s : table)
       if (auto it = c.numbers.find(s.name); it != c.numbers.end()) s.tabOrder = it->second;
     Host h(table);
-    EXPECT_EQ(tabWalk(h.map.widget("cb_tl"), 5), c.walk) << c.walk.join(' ').toStdString();
+    EXPECT_EQ(walk(h.map.widget("cb_tl"), 7), c.walk.join(' ').toStdString());
   }
 }
 
@@ -146,9 +150,9 @@ TEST(TabOrder, TabLeavesAGridWithoutTyping) {
   auto* dw = h.map.get<DataWindow>("dw_1");
   for (int i = 0; i < 3; ++i) dw->grid().insertRow(0);
   dw->grid().setCurrentRow(1);
-  EXPECT_EQ(tabWalk(dw, 2), (QStringList{"dw_1", "cb_1", "dw_1"}));
+  EXPECT_EQ(walk(dw, 2), "dw_1 cb_1 dw_1");
 
   dw->setTyping(true);
-  const QStringList typed = tabWalk(dw, 2);
+  const QStringList typed = testenv::tabWalk(dw, 2);
   EXPECT_EQ(typed.value(1), "dw_1") << "a cell that takes typing is a stop of its own";
 }
