@@ -100,59 +100,59 @@ const QString kTip = QStringLiteral("提示！");
 // clang-format off
 const ControlSpec kLayout[] = {
     {.name = "st_1", .kind = Kind::StaticText, .text = "设定期数", .x = 1847, .y = 40, .w = 334, .h = 76, .font = pt(12)},
-    {.name = "cbx_1", .kind = Kind::CheckBox, .text = "20期", .x = 2203, .y = 36, .w = 270, .h = 84, .font = pt(12), .checked = true},
-    {.name = "cbx_2", .kind = Kind::CheckBox, .text = "50期", .x = 2519, .y = 36, .w = 270, .h = 84, .font = pt(12)},
-    {.name = "cbx_3", .kind = Kind::CheckBox, .text = "100期", .x = 2834, .y = 36, .w = 270, .h = 84, .font = pt(12)},
-    {.name = "tab_1", .kind = Kind::Tab, .x = 9, .y = 12, .w = 5138, .h = 1924, .font = pt(12), .handCursor = true},
+    {.name = "cbx_1", .kind = Kind::CheckBox, .text = "20期", .x = 2203, .y = 36, .w = 270, .h = 84, .font = pt(12), .checked = true, .tabOrder = 0},
+    {.name = "cbx_2", .kind = Kind::CheckBox, .text = "50期", .x = 2519, .y = 36, .w = 270, .h = 84, .font = pt(12), .tabOrder = 0},
+    {.name = "cbx_3", .kind = Kind::CheckBox, .text = "100期", .x = 2834, .y = 36, .w = 270, .h = 84, .font = pt(12), .tabOrder = 0},
+    {.name = "tab_1", .kind = Kind::Tab, .x = 9, .y = 12, .w = 5138, .h = 1924, .font = pt(12), .handCursor = true, .tabOrder = 10},
     {.name = "tabpage_1", .kind = Kind::TabPage, .text = "万位杀号", .x = 18, .y = 124, .w = 5102, .h = 1784, .parent = "tab_1", .font = pt(12)},
     {.name = "tabpage_2", .kind = Kind::TabPage, .text = "千位杀号", .x = 18, .y = 124, .w = 5102, .h = 1784, .parent = "tab_1", .font = pt(12)},
     {.name = "tabpage_3", .kind = Kind::TabPage, .text = "百位杀号", .x = 18, .y = 124, .w = 5102, .h = 1784, .parent = "tab_1", .font = pt(12)},
     {.name = "tabpage_4", .kind = Kind::TabPage, .text = "十位杀号", .x = 18, .y = 124, .w = 5102, .h = 1784, .parent = "tab_1", .font = pt(12)},
     {.name = "tabpage_5", .kind = Kind::TabPage, .text = "个位杀号", .x = 18, .y = 124, .w = 5102, .h = 1784, .parent = "tab_1", .font = pt(12)},
     {.name = "st_11", .kind = Kind::StaticText, .x = 2320, .y = 1592, .w = 1760, .h = 76, .parent = "tabpage_1", .font = pt(12), .textColor = kRed, .backColor = QColor(Qt::white)},
-    {.name = "dw_1", .kind = Kind::Grid, .x = 32, .y = 40, .w = 4174, .h = 1700, .parent = "tabpage_1", .border = Border::Lowered, .vScroll = true, .gridObject = &zjsh::dw_zjsh()},
+    {.name = "dw_1", .kind = Kind::Grid, .x = 32, .y = 40, .w = 4174, .h = 1700, .parent = "tabpage_1", .border = Border::Lowered, .vScroll = true, .gridObject = &zjsh::dw_zjsh(), .tabOrder = 0},
     {.name = "st_12", .kind = Kind::StaticText, .x = 2320, .y = 1592, .w = 1760, .h = 76, .parent = "tabpage_2", .font = pt(12), .textColor = kRed, .backColor = QColor(Qt::white)},
-    {.name = "dw_2", .kind = Kind::Grid, .x = 32, .y = 40, .w = 4178, .h = 1700, .parent = "tabpage_2", .border = Border::Lowered, .vScroll = true, .gridObject = &zjsh::dw_zjsh()},
+    {.name = "dw_2", .kind = Kind::Grid, .x = 32, .y = 40, .w = 4178, .h = 1700, .parent = "tabpage_2", .border = Border::Lowered, .vScroll = true, .gridObject = &zjsh::dw_zjsh(), .tabOrder = 0},
     {.name = "st_13", .kind = Kind::StaticText, .x = 2320, .y = 1592, .w = 1760, .h = 76, .parent = "tabpage_3", .font = pt(12), .textColor = kRed, .backColor = QColor(Qt::white)},
-    {.name = "dw_3", .kind = Kind::Grid, .x = 32, .y = 40, .w = 4178, .h = 1700, .parent = "tabpage_3", .border = Border::Lowered, .vScroll = true, .gridObject = &zjsh::dw_zjsh()},
+    {.name = "dw_3", .kind = Kind::Grid, .x = 32, .y = 40, .w = 4178, .h = 1700, .parent = "tabpage_3", .border = Border::Lowered, .vScroll = true, .gridObject = &zjsh::dw_zjsh(), .tabOrder = 0},
     {.name = "st_14", .kind = Kind::StaticText, .x = 2320, .y = 1596, .w = 1760, .h = 76, .parent = "tabpage_4", .font = pt(12), .textColor = kRed, .backColor = QColor(Qt::white)},
-    {.name = "dw_4", .kind = Kind::Grid, .x = 32, .y = 40, .w = 4178, .h = 1700, .parent = "tabpage_4", .border = Border::Lowered, .vScroll = true, .gridObject = &zjsh::dw_zjsh()},
+    {.name = "dw_4", .kind = Kind::Grid, .x = 32, .y = 40, .w = 4178, .h = 1700, .parent = "tabpage_4", .border = Border::Lowered, .vScroll = true, .gridObject = &zjsh::dw_zjsh(), .tabOrder = 0},
     {.name = "st_15", .kind = Kind::StaticText, .x = 2320, .y = 1596, .w = 1760, .h = 76, .parent = "tabpage_5", .font = pt(12), .textColor = kRed, .backColor = QColor(Qt::white)},
-    {.name = "dw_5", .kind = Kind::Grid, .x = 32, .y = 40, .w = 4178, .h = 1700, .parent = "tabpage_5", .border = Border::Lowered, .vScroll = true, .gridObject = &zjsh::dw_zjsh()},
+    {.name = "dw_5", .kind = Kind::Grid, .x = 32, .y = 40, .w = 4178, .h = 1700, .parent = "tabpage_5", .border = Border::Lowered, .vScroll = true, .gridObject = &zjsh::dw_zjsh(), .tabOrder = 0},
     // Play type and full list
-    {.name = "cbx_4", .kind = Kind::CheckBox, .text = "前二", .x = 18, .y = 1932, .w = 233, .h = 72, .font = pt(10)},
-    {.name = "cbx_5", .kind = Kind::CheckBox, .text = "后二", .x = 375, .y = 1932, .w = 233, .h = 72, .font = pt(10)},
-    {.name = "cbx_6", .kind = Kind::CheckBox, .text = "前三", .x = 18, .y = 2000, .w = 233, .h = 72, .font = pt(10)},
-    {.name = "cbx_7", .kind = Kind::CheckBox, .text = "后三", .x = 375, .y = 2000, .w = 233, .h = 72, .font = pt(10)},
-    {.name = "dw_6", .kind = Kind::Grid, .x = 5, .y = 2076, .w = 576, .h = 544, .vScroll = true, .gridObject = &filter::dw_hm()},
+    {.name = "cbx_4", .kind = Kind::CheckBox, .text = "前二", .x = 18, .y = 1932, .w = 233, .h = 72, .font = pt(10), .tabOrder = 0},
+    {.name = "cbx_5", .kind = Kind::CheckBox, .text = "后二", .x = 375, .y = 1932, .w = 233, .h = 72, .font = pt(10), .tabOrder = 0},
+    {.name = "cbx_6", .kind = Kind::CheckBox, .text = "前三", .x = 18, .y = 2000, .w = 233, .h = 72, .font = pt(10), .tabOrder = 0},
+    {.name = "cbx_7", .kind = Kind::CheckBox, .text = "后三", .x = 375, .y = 2000, .w = 233, .h = 72, .font = pt(10), .tabOrder = 0},
+    {.name = "dw_6", .kind = Kind::Grid, .x = 5, .y = 2076, .w = 576, .h = 544, .vScroll = true, .gridObject = &filter::dw_hm(), .tabOrder = 80},
     // Period and position rows
     {.name = "st_7", .kind = Kind::StaticText, .text = "期号：", .x = 695, .y = 1996, .w = 297, .h = 76, .font = pt(12)},
-    {.name = "sle_1", .kind = Kind::SingleLineEdit, .x = 1010, .y = 1988, .w = 576, .h = 96, .font = pt(10, true), .textColor = kBlue, .border = Border::Lowered},
+    {.name = "sle_1", .kind = Kind::SingleLineEdit, .x = 1010, .y = 1988, .w = 576, .h = 96, .font = pt(10, true), .textColor = kBlue, .border = Border::Lowered, .tabOrder = 20},
     {.name = "st_2", .kind = Kind::StaticText, .text = "万位杀号", .x = 686, .y = 2080, .w = 334, .h = 76, .font = pt(12)},
-    {.name = "sle_2", .kind = Kind::SingleLineEdit, .x = 1010, .y = 2080, .w = 1221, .h = 96, .font = pt(10), .border = Border::Lowered, .limit = 10},
-    {.name = "cb_5", .kind = Kind::CommandButton, .text = "缩水", .x = 2231, .y = 2080, .w = 247, .h = 96, .font = pt(10), .visible = false, .enabled = false},
-    {.name = "em_1", .kind = Kind::EditMask, .text = "01", .x = 2615, .y = 2080, .w = 197, .h = 96, .font = pt(10), .border = Border::Lowered, .mask = "#####"},
+    {.name = "sle_2", .kind = Kind::SingleLineEdit, .x = 1010, .y = 2080, .w = 1221, .h = 96, .font = pt(10), .border = Border::Lowered, .limit = 10, .tabOrder = 30},
+    {.name = "cb_5", .kind = Kind::CommandButton, .text = "缩水", .x = 2231, .y = 2080, .w = 247, .h = 96, .font = pt(10), .visible = false, .enabled = false, .tabOrder = 100},
+    {.name = "em_1", .kind = Kind::EditMask, .text = "01", .x = 2615, .y = 2080, .w = 197, .h = 96, .font = pt(10), .border = Border::Lowered, .mask = "#####", .tabOrder = 160},
     {.name = "st_3", .kind = Kind::StaticText, .text = "千位杀号", .x = 686, .y = 2172, .w = 334, .h = 76, .font = pt(12)},
-    {.name = "sle_3", .kind = Kind::SingleLineEdit, .x = 1010, .y = 2172, .w = 1221, .h = 96, .font = pt(10), .border = Border::Lowered, .limit = 10},
-    {.name = "cb_6", .kind = Kind::CommandButton, .text = "缩水", .x = 2231, .y = 2172, .w = 247, .h = 96, .font = pt(10), .visible = false, .enabled = false},
-    {.name = "em_2", .kind = Kind::EditMask, .text = "01", .x = 2615, .y = 2172, .w = 197, .h = 96, .font = pt(10), .border = Border::Lowered, .mask = "#####"},
+    {.name = "sle_3", .kind = Kind::SingleLineEdit, .x = 1010, .y = 2172, .w = 1221, .h = 96, .font = pt(10), .border = Border::Lowered, .limit = 10, .tabOrder = 40},
+    {.name = "cb_6", .kind = Kind::CommandButton, .text = "缩水", .x = 2231, .y = 2172, .w = 247, .h = 96, .font = pt(10), .visible = false, .enabled = false, .tabOrder = 110},
+    {.name = "em_2", .kind = Kind::EditMask, .text = "01", .x = 2615, .y = 2172, .w = 197, .h = 96, .font = pt(10), .border = Border::Lowered, .mask = "#####", .tabOrder = 170},
     {.name = "st_4", .kind = Kind::StaticText, .text = "百位杀号", .x = 686, .y = 2264, .w = 334, .h = 76, .font = pt(12)},
-    {.name = "sle_4", .kind = Kind::SingleLineEdit, .x = 1010, .y = 2264, .w = 1221, .h = 96, .font = pt(10), .border = Border::Lowered, .limit = 10},
-    {.name = "cb_7", .kind = Kind::CommandButton, .text = "缩水", .x = 2231, .y = 2264, .w = 247, .h = 96, .font = pt(10), .visible = false, .enabled = false},
-    {.name = "em_3", .kind = Kind::EditMask, .text = "012", .x = 2615, .y = 2264, .w = 197, .h = 96, .font = pt(10), .border = Border::Lowered, .mask = "#####"},
+    {.name = "sle_4", .kind = Kind::SingleLineEdit, .x = 1010, .y = 2264, .w = 1221, .h = 96, .font = pt(10), .border = Border::Lowered, .limit = 10, .tabOrder = 50},
+    {.name = "cb_7", .kind = Kind::CommandButton, .text = "缩水", .x = 2231, .y = 2264, .w = 247, .h = 96, .font = pt(10), .visible = false, .enabled = false, .tabOrder = 120},
+    {.name = "em_3", .kind = Kind::EditMask, .text = "012", .x = 2615, .y = 2264, .w = 197, .h = 96, .font = pt(10), .border = Border::Lowered, .mask = "#####", .tabOrder = 180},
     {.name = "st_5", .kind = Kind::StaticText, .text = "十位杀号", .x = 686, .y = 2356, .w = 334, .h = 76, .font = pt(12)},
-    {.name = "sle_5", .kind = Kind::SingleLineEdit, .x = 1010, .y = 2356, .w = 1221, .h = 96, .font = pt(10), .border = Border::Lowered, .limit = 10},
-    {.name = "cb_8", .kind = Kind::CommandButton, .text = "缩水", .x = 2231, .y = 2356, .w = 247, .h = 96, .font = pt(10), .visible = false, .enabled = false},
-    {.name = "em_4", .kind = Kind::EditMask, .text = "012", .x = 2615, .y = 2356, .w = 197, .h = 96, .font = pt(10), .border = Border::Lowered, .mask = "#####"},
+    {.name = "sle_5", .kind = Kind::SingleLineEdit, .x = 1010, .y = 2356, .w = 1221, .h = 96, .font = pt(10), .border = Border::Lowered, .limit = 10, .tabOrder = 60},
+    {.name = "cb_8", .kind = Kind::CommandButton, .text = "缩水", .x = 2231, .y = 2356, .w = 247, .h = 96, .font = pt(10), .visible = false, .enabled = false, .tabOrder = 130},
+    {.name = "em_4", .kind = Kind::EditMask, .text = "012", .x = 2615, .y = 2356, .w = 197, .h = 96, .font = pt(10), .border = Border::Lowered, .mask = "#####", .tabOrder = 190},
     {.name = "st_6", .kind = Kind::StaticText, .text = "个位杀号", .x = 686, .y = 2448, .w = 334, .h = 76, .font = pt(12)},
-    {.name = "sle_6", .kind = Kind::SingleLineEdit, .x = 1010, .y = 2448, .w = 1221, .h = 96, .font = pt(10), .border = Border::Lowered, .limit = 10},
-    {.name = "cb_9", .kind = Kind::CommandButton, .text = "缩水", .x = 2231, .y = 2448, .w = 247, .h = 96, .font = pt(10), .visible = false, .enabled = false},
-    {.name = "em_5", .kind = Kind::EditMask, .text = "012", .x = 2615, .y = 2448, .w = 197, .h = 96, .font = pt(10), .border = Border::Lowered, .mask = "#####"},
+    {.name = "sle_6", .kind = Kind::SingleLineEdit, .x = 1010, .y = 2448, .w = 1221, .h = 96, .font = pt(10), .border = Border::Lowered, .limit = 10, .tabOrder = 70},
+    {.name = "cb_9", .kind = Kind::CommandButton, .text = "缩水", .x = 2231, .y = 2448, .w = 247, .h = 96, .font = pt(10), .visible = false, .enabled = false, .tabOrder = 140},
+    {.name = "em_5", .kind = Kind::EditMask, .text = "012", .x = 2615, .y = 2448, .w = 197, .h = 96, .font = pt(10), .border = Border::Lowered, .mask = "#####", .tabOrder = 200},
     {.name = "st_8", .kind = Kind::StaticText, .text = "容\n错", .x = 2501, .y = 2212, .w = 82, .h = 152, .font = pt(10, true), .textColor = kBlue, .align = Qt::AlignCenter},
     // Result column
-    {.name = "cb_10", .kind = Kind::CommandButton, .text = "复制号码", .x = 2843, .y = 1956, .w = 402, .h = 112, .font = pt(10), .flat = true},
-    {.name = "cb_11", .kind = Kind::CommandButton, .text = "号码添加到旗鱼选号", .x = 3611, .y = 1956, .w = 672, .h = 112, .font = pt(10), .flat = true},
-    {.name = "mle_1", .kind = Kind::MultiLineEdit, .x = 2843, .y = 2072, .w = 2295, .h = 468, .font = pt(10), .border = Border::Lowered, .vScroll = true},
+    {.name = "cb_10", .kind = Kind::CommandButton, .text = "复制号码", .x = 2843, .y = 1956, .w = 402, .h = 112, .font = pt(10), .flat = true, .tabOrder = 150},
+    {.name = "cb_11", .kind = Kind::CommandButton, .text = "号码添加到旗鱼选号", .x = 3611, .y = 1956, .w = 672, .h = 112, .font = pt(10), .flat = true, .tabOrder = 90},
+    {.name = "mle_1", .kind = Kind::MultiLineEdit, .x = 2843, .y = 2072, .w = 2295, .h = 468, .font = pt(10), .border = Border::Lowered, .vScroll = true, .tabOrder = 210},
     {.name = "st_9", .kind = Kind::StaticText, .text = "当前注数为：", .x = 2848, .y = 2552, .w = 389, .h = 76, .font = pt(10), .textColor = kBlue},
     {.name = "st_10", .kind = Kind::StaticText, .x = 3246, .y = 2552, .w = 594, .h = 76, .font = pt(10), .textColor = kBlue},
     // Never shown
@@ -275,32 +275,8 @@ w_zjsh::w_zjsh(QWidget* parent) : rt::Window(parent) {
   // the period boxes.
   tab_1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
   // The position grids only show what the parse wrote.
-  for (rt::DataWindow* g : {dw_1, dw_2, dw_3, dw_4, dw_5}) {
+  for (rt::DataWindow* g : {dw_1, dw_2, dw_3, dw_4, dw_5})
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setFocusPolicy(Qt::ClickFocus);
-  }
-  setTabOrder(tab_1, sle_1);
-  setTabOrder(sle_1, sle_2);
-  setTabOrder(sle_2, sle_3);
-  setTabOrder(sle_3, sle_4);
-  setTabOrder(sle_4, sle_5);
-  setTabOrder(sle_5, sle_6);
-  setTabOrder(sle_6, dw_6);
-  setTabOrder(dw_6, cb_11);
-  setTabOrder(cb_11, cb_5);
-  setTabOrder(cb_5, cb_6);
-  setTabOrder(cb_6, cb_7);
-  setTabOrder(cb_7, cb_8);
-  setTabOrder(cb_8, cb_9);
-  setTabOrder(cb_9, cb_10);
-  setTabOrder(cb_10, em_1);
-  setTabOrder(em_1, em_2);
-  setTabOrder(em_2, em_3);
-  setTabOrder(em_3, em_4);
-  setTabOrder(em_4, em_5);
-  setTabOrder(em_5, mle_1);
-  for (rt::CheckBox* b : {cbx_1, cbx_2, cbx_3, cbx_4, cbx_5, cbx_6, cbx_7})
-    b->setFocusPolicy(Qt::ClickFocus);
 }
 
 void w_zjsh::open() { tab_1_selectionchanged(0, tab_1->selectedTab()); }

@@ -180,6 +180,8 @@ DataWindow::DataWindow(QWidget* parent) : QTableView(parent) {
   connect(&grid_, &Grid::scrollRequested, this, &DataWindow::scrollFromGrid);
   const auto dirty = [this] { refreshFooter(); };
   connect(&grid_, &Grid::modelReset, this, dirty);
+  connect(&grid_, &Grid::modelReset, this, &DataWindow::updateTabKey);  // new columns
+  updateTabKey();
   connect(&grid_, &Grid::rowsInserted, this, dirty);
   connect(&grid_, &Grid::rowsRemoved, this, dirty);
   connect(&grid_, &Grid::cellChanged, this, dirty);
@@ -517,7 +519,18 @@ int DataWindow::retrieve(const QVariantList& args) {
   return rc;
 }
 
-void DataWindow::setTyping(bool on) { model_->setTyping(on); }
+void DataWindow::setTyping(bool on) {
+  model_->setTyping(on);
+  updateTabKey();
+}
+
+// Tab walks the cells of a grid that takes typing; any other grid is one
+// stop of its window, and Tab goes on to the next control.
+void DataWindow::updateTabKey() {
+  bool typed = model_->typing();
+  for (const Column& c : grid_.columns()) typed = typed || c.editable;
+  setTabKeyNavigation(typed);
+}
 
 int DataWindow::update() {
   const GridObject* obj = grid_.object();

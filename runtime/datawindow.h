@@ -108,6 +108,7 @@ class DataWindow : public QTableView {
   friend class Footer;
 
   void applyObjectLook();
+  void updateTabKey();
   void syncCurrentFromGrid(int row);
   void scrollFromGrid(int row);
   void layoutFooter();

@@ -2,6 +2,9 @@
 
 #include <QFontDatabase>
 #include <QSignalBlocker>
+#include <QTabBar>
+
+#include <algorithm>
 
 #include "runtime/fonts.h"
 #include "runtime/titled_frame.h"
@@ -175,8 +178,116 @@ bool isClickable(Kind k) {
 
 struct Placed {
   const ControlSpec* row;
-  QWidget* widget;  // what is placed: the control, or the frame around it
+  QWidget* widget;   // what is placed: the control, or the frame around it
+  QWidget* control;  // the control itself
+  int index;         // its row in the table
+  QRect area = {};   // where it lies in its Tab container, as the user sees it
 };
+
+// The window ("") or tab page whose Tab order a row counts in: a group box
+// only frames controls of its own container.
+QString tabContainer(const ControlSpec& s, const QHash<QString, const ControlSpec*>& specOf) {
+  QString p = s.parent;
+  while (const ControlSpec* g = specOf.value(p)) {
+    if (g->kind != Kind::GroupBox) break;
+    p = g->parent;
+  }
+  return specOf.contains(p) ? p : QString();
+}
+
+bool takesTabStop(const QWidget* w) { return w->focusPolicy() & Qt::TabFocus; }
+
+// Out of the Tab order; a click still focuses what took clicks before.
+void dropTabStop(QWidget* w) {
+  for (QWidget* x = w; x; x = x->focusProxy())
+    x->setFocusPolicy(x->focusPolicy() & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);
+}
+
+// Rows top to bottom, each left to right. A control joins the row of the
+// one above it in the list when its top lies at most about half a line of
+// controls lower, and not much more below the row's first: a tall control
+// whose top is level with a row of small ones reads with them, two tall ones
+// side by side at different heights do not, and two lines of small controls
+// stay two rows.
+QList<const Placed*> readingOrder(QList<const Placed*> v) {
+  std::stable_sort(v.begin(), v.end(),
+                   [](const Placed* a, const Placed* b) { return a->area.top() < b->area.top(); });
+  const int slack = unitsToPxY(64);
+  QList<const Placed*> out, row;
+  const auto flush = [&] {
+    std::stable_sort(row.begin(), row.end(), [](const Placed* a, const Placed* b) {
+      return a->area.left() < b->area.left();
+    });
+    out += row;
+    row.clear();
+  };
+  const Placed* above = nullptr;
+  for (const Placed* p : v) {
+    if (above && (p->area.top() - above->area.top() > slack ||
+                  p->area.top() - row.first()->area.top() > slack * 3 / 2))
+      flush();
+    row << p;
+    above = p;
+  }
+  flush();
+  return out;
+}
+
+// The Tab stops of one container in the order the Tab key visits them; a
+// tab control stands for its strip and then its pages.
+QList<const Placed*> tabSequence(const QList<const Placed*>& members) {
+  QList<const Placed*> stops, closedTabs;
+  for (const Placed* p : members) {
+    const bool isTab = p->row->kind == Kind::Tab;
+    if (p->row->tabOrder == 0) {
+      if (isTab) closedTabs << p;
+    } else if (isTab || takesTabStop(p->control)) {
+      stops << p;
+    }
+  }
+  struct Key {
+    int order, unnumbered, rank;
+    auto operator<=>(const Key&) const = default;
+  };
+  QHash<const Placed*, Key> key;
+  int anchor = 0, rank = 0;
+  for (const Placed* p : readingOrder(stops)) {
+    if (p->row->tabOrder) {
+      anchor = *p->row->tabOrder;
+      key.insert(p, {anchor, 0, p->index});
+    } else {
+      key.insert(p, {anchor, 1, rank});
+    }
+    ++rank;
+  }
+  std::stable_sort(stops.begin(), stops.end(),
+                   [&](const Placed* a, const Placed* b) { return key[a] < key[b]; });
+  return stops + closedTabs;
+}
+
+// A control and the parts of it that take the focus (the edit of a list
+// that takes typing, the scroll buttons of a tab strip) stay together.
+void appendStop(QWidget* control, QList<QWidget*>& chain) {
+  chain << control;
+  for (QWidget* part : control->findChildren<QWidget*>())
+    if (part->focusPolicy() & Qt::TabFocus && !part->focusProxy() &&
+        part->window() == control->window())
+      chain << part;
+}
+
+void appendTabChain(const QString& container, const QHash<QString, QList<const Placed*>>& members,
+                    QList<QWidget*>& chain) {
+  for (const Placed* p : tabSequence(members.value(container))) {
+    auto* tab = qobject_cast<Tab*>(p->control);
+    if (!tab) {
+      appendStop(p->control, chain);
+      continue;
+    }
+    if (p->row->tabOrder != 0) appendStop(tab->tabBar(), chain);
+    for (int i = 1; i <= tab->count(); ++i)
+      if (TabPage* page = tab->page(i)) appendTabChain(page->objectName(), members, chain);
+  }
+}
 
 }  // namespace
 
@@ -205,12 +316,12 @@ void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap
       w = new TitledFrame(s.text, w, s.minimizeBox, s.maximizeBox);
       w->setObjectName(s.name + "_frame");
     }
-    made.append({&s, w});
+    made.append({&s, w, controls.widget(s.name), int(made.size())});
     specOf.insert(s.name, &s);
   }
 
   // Parents next, so a table may list a control before its page or box.
-  for (const Placed& p : made) {
+  for (Placed& p : made) {
     const ControlSpec& s = *p.row;
     QWidget* parent = s.parent.isEmpty() ? window : controls.widget(s.parent);
     if (!parent) parent = window;
@@ -221,6 +332,7 @@ void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap
       }
     }
     QRect r = unitsToPx(s.x, s.y, s.w, s.h);
+    p.area = r;
     // A group box is drawn around controls laid out in its container's
     // coordinates; shift them into the box.
     QWidget* box = parent;
@@ -238,6 +350,7 @@ void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap
       const int shown = qMax(1, (r.height() - line) / qMax(1, d->fontMetrics().height() + 2));
       d->setMaxVisibleItems(qMin(30, shown));
       r.setHeight(line);
+      p.area.setHeight(line);
     }
     p.widget->setGeometry(r);
     // A static text as tall as two lines wraps its words, as the layouts'
@@ -278,6 +391,26 @@ void applyLayout(QWidget* window, std::span<const ControlSpec> specs, ControlMap
     if (p.row->kind == Kind::TabPage) continue;
     p.widget->setVisible(p.row->visible);
   }
+
+  // The Tab key's order: built as one chain through the window, each tab
+  // control's pages right after its strip.
+  QHash<QString, QList<const Placed*>> members;
+  for (const Placed& p : made) {
+    if (p.row->kind == Kind::TabPage) continue;
+    // A tab control's stop is its strip, where the chain puts it; the tab
+    // control itself would hand the focus on to its strip from its own
+    // place in the chain.
+    if (p.row->kind == Kind::Tab) {
+      p.control->setFocusProxy(nullptr);
+      p.control->setFocusPolicy(Qt::NoFocus);
+    }
+    if (p.row->tabOrder == 0)
+      dropTabStop(p.row->kind == Kind::Tab ? static_cast<Tab*>(p.control)->tabBar() : p.control);
+    members[tabContainer(*p.row, specOf)] << &p;
+  }
+  QList<QWidget*> chain;
+  appendTabChain(QString(), members, chain);
+  for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 }  // namespace rt

@@ -89,6 +89,15 @@ struct ControlSpec {
   bool titleBar = false;
   bool minimizeBox = false;
   bool maximizeBox = false;
+  // The Tab key's order among the controls of one window or one tab page
+  // (a group box's controls count with the box's container): stops in
+  // increasing number, equal numbers in table order. 0: no Tab stop, though
+  // a click still focuses; on a tab control only its strip, so Tab still
+  // reaches its pages' controls, after the numbered controls. A control
+  // without a number follows, in reading order (rows top to bottom, each
+  // left to right), the numbered one that precedes it there; a table with
+  // no numbers at all is read in that order.
+  std::optional<int> tabOrder = {};
 };
 
 // The controls a layout created, by name, in creation order.

@@ -20,6 +20,7 @@
 #include "support/game_db.h"
 #include "support/http_server.h"
 #include "support/test_env.h"
+#include "support/tab_walk.h"
 #include "support/window_test.h"
 
 namespace {
@@ -263,6 +264,19 @@ TEST_F(KillWindowTest, KillNumbersTypedApartStrikeLikeTheJoinedOnes) {
   EXPECT_EQ(w->st_10->text(), "90");
   for (const QString& item : w->dw_7->grid().column("ls_issue"))
     EXPECT_FALSE(item.startsWith("03") || item.startsWith("07")) << item;
+}
+
+// Tab runs from the page strip down the period and kill fields, through the
+// full list and the result buttons to the tolerances and the result text;
+// the period and play boxes and the position grids take clicks only.
+TEST_F(KillWindowTest, TabRunsDownTheFieldsAndSkipsTheBoxesAndGrids) {
+  w_zjsh* w = openWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(testenv::tabWalk(w->tab_1->tabBar(), 15).join(' ').toStdString(),
+            "tab_1 sle_1 sle_2 sle_3 sle_4 sle_5 sle_6 dw_6 cb_11 cb_10 em_1 em_2 em_3 em_4 "
+            "em_5 mle_1");
+  for (QWidget* c : std::initializer_list<QWidget*>{w->cbx_1, w->cbx_4, w->cbx_7, w->dw_1, w->dw_5})
+    EXPECT_EQ(c->focusPolicy(), Qt::ClickFocus) << c->objectName().toStdString();
 }
 
 TEST_F(KillWindowTest, KillFieldsTakeTenCharactersAndTolerancesDigitsOnly) {

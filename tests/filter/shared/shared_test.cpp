@@ -11,6 +11,7 @@
 #include "filter/filter_fixture.h"
 #include "filter/group_three/w_zx_3fs.h"
 #include "filter/group_two/w_zx_2fs.h"
+#include "support/tab_walk.h"
 
 namespace {
 
@@ -176,3 +177,13 @@ TYPED_TEST(SharedFilterTest, ModeAReadsTheNewestDrawsWithoutACurrentIssue) {
 }
 
 }  // namespace
+
+// The verification page's Tab order: the period count, both verify buttons,
+// the export; then the pattern tab, which shares the run tab's number.
+TYPED_TEST(SharedFilterTest, TabOnTheVerificationPage) {
+  this->store(12);
+  TypeParam* w = this->readyWindow();
+  w->tab_3->selectTab(2);
+  EXPECT_EQ(testenv::tabWalk(w->tab_3->tabBar(), 5).join(' ').toStdString(),
+            "tab_3 ddlb_6 cb_13 cb_12 cb_16 tab_1");
+}
