@@ -44,15 +44,14 @@ GridObject countObject(const QString& total) {
   }
   o.fontPointSize = 10;
   o.headerPointSize = 12;
-  o.summaries << GridObject::Summary{"t_3", [](const rt::Grid&) { return QString("总统计期"); },
-                                     {}, 1, kBlue};
+  o.summaries << GridObject::Summary{
+      "t_3", [](const rt::Grid&) { return QString("总统计期"); }, {}, 1, kBlue};
   o.summaries << GridObject::Summary{
       "t_4", [](const rt::Grid& g) { return QString::number(g.rowCount()); }, {}, 2, kBlue};
   for (int i = 1; i <= 6; ++i)
     o.summaries << GridObject::Summary{QStringLiteral("t_%1").arg(10 + i),
                                        [total](const rt::Grid&) { return total; },
-                                       QStringLiteral("ls_a%1").arg(i), 1,
-                                       i % 2 ? kRed : kBlue};
+                                       QStringLiteral("ls_a%1").arg(i), 1, i % 2 ? kRed : kBlue};
   o.foreground = [](const rt::Grid&, int, int c, bool) -> std::optional<QColor> {
     if (c >= 2) return c % 2 ? kBlue : kRed;
     return std::nullopt;
