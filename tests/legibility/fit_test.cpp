@@ -14,7 +14,7 @@
 #include "runtime/controls.h"
 #include "runtime/fonts.h"
 #include "support/window_test.h"
-#include "windows.h"
+#include "windows_fixture.h"
 
 namespace {
 
@@ -82,11 +82,10 @@ const Sample kSamples[] = {
     {"w_znch_2", "st_2", "20140822037"}, {"w_hm_yz", "st_2", "20140822037"},
 };
 
-class FitTest : public testenv::WindowTest {
+class FitTest : public legibility::WindowsTest {
  protected:
   void SetUp() override {
-    testenv::WindowTest::SetUp();
-    ASSERT_TRUE(testenv::connectGameDatabase("1"));
+    legibility::WindowsTest::SetUp();
     rt::applyUiLook();
   }
 };

@@ -10,7 +10,7 @@
 #include "runtime/grid_object.h"
 #include "support/header_shot.h"
 #include "support/window_test.h"
-#include "windows.h"
+#include "windows_fixture.h"
 
 namespace {
 
@@ -63,18 +63,7 @@ QColor groundOf(char code, QColor face) {
   }
 }
 
-class HeaderLookTest : public testenv::WindowTest {
- protected:
-  void SetUp() override {
-    testenv::WindowTest::SetUp();
-    ASSERT_TRUE(testenv::connectGameDatabase("1"));
-  }
-  QWidget* make(const QString& name) {
-    for (const auto& m : legibility::allWindows())
-      if (m.name == name) return m.make();
-    return nullptr;
-  }
-};
+using HeaderLookTest = legibility::WindowsTest;
 
 TEST_F(HeaderLookTest, CaptionsShowTheirGroundWeightFrameAndAlignment) {
   for (const Look& look : kLooks) {

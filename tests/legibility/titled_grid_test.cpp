@@ -13,7 +13,7 @@
 #include "runtime/fonts.h"
 #include "runtime/titled_frame.h"
 #include "support/window_test.h"
-#include "windows.h"
+#include "windows_fixture.h"
 
 namespace {
 
@@ -52,18 +52,7 @@ const Titled kTitled[] = {
     {"w_zx_hz27", "dw_14", false},
 };
 
-class TitledGridTest : public testenv::WindowTest {
- protected:
-  void SetUp() override {
-    testenv::WindowTest::SetUp();
-    ASSERT_TRUE(testenv::connectGameDatabase("1"));
-  }
-  QWidget* make(const QString& name) {
-    for (const auto& m : legibility::allWindows())
-      if (m.name == name) return m.make();
-    return nullptr;
-  }
-};
+using TitledGridTest = legibility::WindowsTest;
 
 // The widget the user would hit at the middle of the window.
 QWidget* atCentre(QWidget* window) { return window->childAt(window->rect().center()); }

@@ -36,4 +36,10 @@ QList<WindowMaker> allWindows() {
   };
 }
 
+QWidget* makeWindow(const QString& name) {
+  for (const WindowMaker& m : allWindows())
+    if (m.name == name) return m.make();
+  return nullptr;
+}
+
 }  // namespace legibility

@@ -15,5 +15,7 @@ struct WindowMaker {
 };
 
 QList<WindowMaker> allWindows();
+// One of them by name, laid out, not yet opened; nullptr for an unknown name.
+QWidget* makeWindow(const QString& name);
 
 }  // namespace legibility
