@@ -114,8 +114,13 @@ QString conditionFileText(const QList<Condition>& rows) {
 }
 
 QList<Condition> parseConditionFile(const QByteArray& bytes) {
+  // A byte-order mark inside the text (files joined one after another) is
+  // no part of a condition; kept, one at the start of a field would be taken
+  // for the file's own mark once the list is written out again.
+  QString text = rt::decodeText(bytes);
+  text.remove(QChar(0xFEFF));
   rt::Grid g(dw_sstj().columns);
-  if (g.importString(rt::decodeText(bytes), 1) <= 0) return {};
+  if (g.importString(text, 1) <= 0) return {};
   return conditionsFromGrid(g);
 }
 

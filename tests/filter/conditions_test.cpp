@@ -210,6 +210,17 @@ TEST(ConditionFile, RoundTripAndEncodings) {
   EXPECT_EQ(odd[0], cond("9*", "ZZ", "=>", nullptr, nullptr));
   EXPECT_EQ(odd[1].pattern, QStringLiteral("x"));
   EXPECT_TRUE(parseConditionFile("").isEmpty());
+  // Byte-order marks inside the text are dropped, so that a list written out
+  // reads back as it was even where one stood at the start of a field.
+  const QList<Condition> marked = parseConditionFile(
+      "\r\xef\xbb\xbf\xef\xbb\xbf"
+      "1****\tA**\xef\xbb\xbf\t>\t0");
+  ASSERT_EQ(marked.size(), 1);
+  EXPECT_EQ(marked[0], cond("1****", "A**", ">", "0", nullptr));
+  const QList<Condition> once = parseConditionFile(conditionFileText(marked).toUtf8());
+  ASSERT_EQ(once.size(), 1);
+  EXPECT_EQ(once[0].pattern, QStringLiteral("1****"));
+  EXPECT_EQ(parseConditionFile(conditionFileText(once).toUtf8()), once);
 
   // The grid round trip the list's own import and export use.
   rt::Grid g(dw_sstj().columns);
