@@ -142,13 +142,37 @@ class DataWindow::Footer : public QWidget {
     const GridObject* obj = dw_->grid_.object();
     if (!obj) return;
     QPainter p(this);
+    // Folded into one line, the texts that share a column are drawn as one,
+    // in the order of their lines, in the colour of the first.
+    struct Drawn {
+      QRect box;
+      QString text;
+      QColor color;
+      int line;
+    };
+    QList<Drawn> drawn;
     for (const GridObject::Summary& s : obj->summaries) {
       const QRect r = dw_->summaryBox(s.name);
       if (r.isNull()) continue;
-      const FittedText t = dw_->fitSummary(s.name, s.value ? s.value(dw_->grid_) : QString());
+      const QString text = s.value ? s.value(dw_->grid_) : QString();
+      const QColor color = s.color ? *s.color : palette().color(QPalette::WindowText);
+      auto same =
+          std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& d) { return d.box == r; });
+      if (same == drawn.end()) {
+        drawn.append({r, text, color, s.line});
+      } else if (s.line < same->line) {
+        same->text = text + u' ' + same->text;
+        same->color = color;
+        same->line = s.line;
+      } else {
+        same->text += u' ' + text;
+      }
+    }
+    for (const Drawn& d : drawn) {
+      const FittedText t = fitText(dw_->footerFont(), d.text, d.box.width(), d.box.height());
       p.setFont(t.font);
-      p.setPen(s.color ? *s.color : palette().color(QPalette::WindowText));
-      p.drawText(r, Qt::AlignCenter, t.text);
+      p.setPen(d.color);
+      p.drawText(d.box, Qt::AlignCenter, t.text);
     }
   }
 
@@ -266,7 +290,10 @@ int footerLines(const GridObject* obj) {
 }
 }  // namespace
 
-int DataWindow::footerHeight() const { return footerLines(grid_.object()) * footerLineHeight(); }
+int DataWindow::footerHeight() const {
+  return (footerFolded_ ? std::min(1, footerLines(grid_.object())) : footerLines(grid_.object())) *
+         footerLineHeight();
+}
 
 QFont DataWindow::footerFont() const { return footerLineH_ > 0 ? footerFont_ : font(); }
 
@@ -288,7 +315,8 @@ QRect DataWindow::summaryBox(const QString& name) const {
   const QHeaderView* hh = horizontalHeader();
   const int lineH = footerLineHeight();
   // A pixel each side keeps the totals of neighbouring columns apart.
-  return QRect(hh->sectionViewportPosition(section) + 1, (std::max(1, s.line) - 1) * lineH,
+  const int line = footerFolded_ ? 0 : std::max(1, s.line) - 1;
+  return QRect(hh->sectionViewportPosition(section) + 1, line * lineH,
                std::max(0, hh->sectionSize(section) - 2), lineH);
 }
 
@@ -312,12 +340,13 @@ FittedText DataWindow::fitCell(int section, const QString& text) const {
 // (a small titled grid) draws both smaller, down to the smallest text size,
 // rather than cut the strip's last line; the rows scroll in what is left.
 void DataWindow::fitBands() {
-  const int lines = footerLines(grid_.object());
+  int lines = footerLines(grid_.object());
   QHeaderView* hh = horizontalHeader();
   const int avail = height() - 2 * frameWidth() -
                     (horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0);
   if (fittingBands_ || headerFonts_.isEmpty() || avail <= 0) return;
   ++fittingBands_;
+  footerFolded_ = false;
   int natural = font().pixelSize();
   for (const QFont& f : headerFonts_) natural = std::max(natural, f.pixelSize());
   QList<QFont> header;
@@ -341,6 +370,13 @@ void DataWindow::fitBands() {
         lineH = fm.ascent() + fm.descent();
       }
       bandsFit_ = headerH + lines * lineH <= avail;
+      // Still too low: the strip's lines are drawn as one, each column's
+      // texts side by side, rather than the last line lost.
+      if (!bandsFit_ && lines > 1 && headerH + lineH <= avail) {
+        footerFolded_ = true;
+        lines = 1;
+        bandsFit_ = true;
+      }
       break;
     }
   }

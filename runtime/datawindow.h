@@ -47,6 +47,8 @@ class DataWindow : public QTableView {
   // Whether the header and the strip fit the grid's height (at the
   // smallest size, if need be).
   bool bandsFit() const { return bandsFit_; }
+  // Whether the strip's lines are drawn as one line, for want of height.
+  bool footerFolded() const { return footerFolded_; }
   // The box a summary is drawn in (footer coordinates; null when it is not
   // shown), and how `text` is drawn there: the font and the text fitted to
   // the box.
@@ -133,8 +135,9 @@ class DataWindow : public QTableView {
   int footerLineH_ = 0;  // 0: from the cell font
   int fittingBands_ = 0;
   bool bandsFit_ = true;
-  int rowHeight_ = 0;    // the object's row height; fitBands() may draw rows lower
-  int headerExtra_ = 0;  // pixels fitBands() adds to the header's height
+  bool footerFolded_ = false;  // the strip's lines drawn as one (see fitBands)
+  int rowHeight_ = 0;          // the object's row height; fitBands() may draw rows lower
+  int headerExtra_ = 0;        // pixels fitBands() adds to the header's height
 };
 
 }  // namespace rt

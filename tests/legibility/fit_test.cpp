@@ -45,12 +45,6 @@ const QMap<QString, QString> kExceptions = {
     // 61 px box: four characters at 10 pt need 48 px beside the arrow; the
     // dropped-down list shows the item whole.
     {"w_qyhsfx/ddlb_5", QStringLiteral("four characters in a 61 px box with its arrow")},
-    // 71 px high with the lower grid's bar over its last 18: above the bar
-    // there is no room for the title bar, header and two summary lines even
-    // at 9 px, so the count under "总统计期" lies under the bar; the header
-    // and the totals line stay in view.
-    {"w_zx_3/dw_12#under-dw_13_frame",
-     QStringLiteral("the layout lays dw_13 over the last 18 px of dw_12")},
 };
 
 // Misfits by pattern: the letter columns (20 px) hold three digits at the

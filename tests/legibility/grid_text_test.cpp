@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -209,6 +210,55 @@ TEST_F(TextFit, LowTitledGridFitsHeaderAndStrip) {
   frame->maximize();
   QApplication::processEvents();
   EXPECT_EQ(dw->footerFont().pixelSize(), dw->font().pixelSize());
+}
+
+// Room for the header and one line of the strip only, even at the smallest
+// size: the count of the second line stands beside the text of the first.
+TEST_F(TextFit, AStripWithoutRoomForTwoLinesIsDrawnAsOne) {
+  const GridObject obj = countObject("101");
+  DataWindow dw;
+  dw.setDataObject(obj);
+  for (int i = 0; i < 7; ++i) dw.insertRow(0);
+  dw.resize(300, 200);
+  dw.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dw));
+  const int oneLine = dw.horizontalHeader()->height() + dw.footerLineHeight();
+  EXPECT_FALSE(dw.footerFolded());
+
+  // The header at the smallest size and a line of the strip, no more.
+  QFont small = dw.font();
+  small.setPixelSize(rt::kMinTextPx);
+  const int lowest = QFontMetrics(small).height() + 2;
+  dw.resize(300, 2 * dw.frameWidth() + lowest + 2 + QFontMetrics(small).ascent() +
+                     QFontMetrics(small).descent() + 4);
+  QApplication::processEvents();
+  ASSERT_LT(dw.height(), oneLine + lowest);
+  EXPECT_TRUE(dw.footerFolded());
+  EXPECT_TRUE(dw.bandsFit());
+  EXPECT_EQ(dw.footerHeight(), dw.footerLineHeight());
+  EXPECT_LE(dw.horizontalHeader()->height() + dw.footerHeight(), dw.height() - 2 * dw.frameWidth());
+  // "总统计期 7" in one box: more ink than the label alone leaves.
+  const QImage img = dw.grab().toImage();
+  const QRect vp = dw.viewport()->geometry();
+  const int top = vp.bottom() + 1;
+  const Inked both =
+      inkIn(img, vp.left(), dw.columnWidth(0), top, dw.footerLineHeight(), Ink::Blue);
+  QImage label(dw.columnWidth(0), dw.footerLineHeight(), QImage::Format_RGB32);
+  label.fill(Qt::white);
+  {
+    QPainter p(&label);
+    const rt::FittedText t = dw.fitSummary("t_3", "总统计期");
+    p.setFont(t.font);
+    p.setPen(kBlue);
+    p.drawText(label.rect(), Qt::AlignCenter, t.text);
+  }
+  EXPECT_GT(both.own, inkIn(label, 0, label.width(), 0, label.height(), Ink::Blue).own);
+
+  // With room again, two lines.
+  dw.resize(300, 200);
+  QApplication::processEvents();
+  EXPECT_FALSE(dw.footerFolded());
+  EXPECT_EQ(dw.footerHeight(), 2 * dw.footerLineHeight());
 }
 
 // A lower titled grid laid over the last pixels of this one: the grid ends
