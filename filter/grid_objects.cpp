@@ -126,6 +126,7 @@ const GridObject& dw_tj() {
     o.columns = patternColumns(false);
     o.fontPointSize = 10;
     o.headerPointSize = 12;
+    o.headerHeight = 96;
     o.headerColor = kGreen;
     // The row's group sums are drawn over the letter-group places.
     const char* sumNames[5] = {"t_1", "t_19", "t_20", "t_21", "t_22"};
@@ -163,6 +164,7 @@ const GridObject& dw_tj2() {
     for (int k = 0; k < 5; ++k) o.columns[kGroupPlace[k] - 1].align = Qt::AlignCenter;
     o.fontPointSize = 10;
     o.headerPointSize = 12;
+    o.headerHeight = 96;
     o.headerColor = kGreen;
     addTotals(o, false);
     o.background = [](const rt::Grid& g, int row, int c, bool current) -> std::optional<QColor> {
@@ -271,6 +273,8 @@ const GridObject& dw_yz222() {
     o.columns[2].maxLength = 3;
     for (Column& c : o.columns) c.editable = true;
     o.fontPointSize = 9;
+    // The statistics heading laid over the grid's top covers this band.
+    o.headerHeight = 96;
     o.headerColor = kGreen;
     o.background = [](const rt::Grid&, int, int, bool current) -> std::optional<QColor> {
       return current ? QColor(255, 126, 0) : QColor(255, 251, 205);

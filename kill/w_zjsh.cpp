@@ -55,6 +55,7 @@ const rt::GridObject& dw_zjsh() {
       if (i >= 16 && i <= 20) c.headerGround = groupColour[i - 16];
     }
     o.fontPointSize = 10;
+    o.headerHeight = 108;
     o.rowHeight = 84;
     o.foreground = [](const rt::Grid&, int, int, bool current) -> std::optional<QColor> {
       return current ? QColor(255, 126, 0) : QColor(0, 0, 0);

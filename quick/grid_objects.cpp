@@ -100,6 +100,8 @@ const GridObject& dw_qyhsfx_tj() {
     boldCaption(o.columns[21]);
     boldCaption(o.columns[22]);
     o.fontPointSize = 10;
+    o.headerHeight = 72;
+    o.rowHeight = 76;
     o.background = [](const rt::Grid&, int row, int, bool) -> std::optional<QColor> {
       return banded(row);
     };

@@ -194,6 +194,9 @@ DataWindow::DataWindow(QWidget* parent) : QTableView(parent) {
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed);
   verticalHeader()->hide();
+  // Rows scroll whole, as the grids always have: the top row is never
+  // shown in part, whatever row a handler scrolls to.
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   horizontalHeader()->setHighlightSections(false);
   setWordWrap(false);
   QPalette pal = palette();
@@ -269,6 +272,7 @@ void DataWindow::applyObjectLook() {
   verticalHeader()->setDefaultSectionSize(rh);
   verticalHeader()->setMinimumSectionSize(1);
   rowHeight_ = rh;
+  headerBandPx_ = obj->headerHeight > 0 ? unitsToPxY(obj->headerHeight) : 0;
   updateGeometries();
   fitBands();
 }
@@ -347,6 +351,10 @@ void DataWindow::fitBands() {
   if (fittingBands_ || headerFonts_.isEmpty() || avail <= 0) return;
   ++fittingBands_;
   footerFolded_ = false;
+  hh->setMinimumHeight(headerBandPx_);
+  const auto headerHeight = [hh] {
+    return hh->isHidden() ? 0 : std::max(hh->minimumHeight(), hh->sizeHint().height());
+  };
   int natural = font().pixelSize();
   for (const QFont& f : headerFonts_) natural = std::max(natural, f.pixelSize());
   QList<QFont> header;
@@ -361,7 +369,13 @@ void DataWindow::fitBands() {
     lineH = QFontMetrics(footer).height() + 2;
     model_->setHeaderFonts(header);
     hh->headerDataChanged(Qt::Horizontal, 0, model_->columnCount() - 1);
-    const int headerH = hh->isHidden() ? 0 : hh->sizeHint().height();
+    const int headerH = headerHeight();
+    // The object's own band height gives way before any text gets smaller.
+    if (headerH + lines * lineH > avail && hh->minimumHeight() > 0) {
+      hh->setMinimumHeight(0);
+      ++cap;
+      continue;
+    }
     if (headerH + lines * lineH <= avail || cap <= kMinTextPx) {
       // Still too low at the smallest size: the strip's lines lose their
       // leading, not their strokes.
@@ -385,7 +399,7 @@ void DataWindow::fitBands() {
   // Room for less than a row: a row that still shows its text whole is
   // drawn that low; a sliver too low for any text goes to the header, so
   // that no row is cut.
-  const int headerH = hh->isHidden() ? 0 : hh->sizeHint().height();
+  const int headerH = headerHeight();
   const int rest = avail - headerH - lines * lineH;
   const QFontMetrics smallest([&] {
     QFont f = font();
@@ -422,6 +436,7 @@ void DataWindow::updateGeometries() {
     const QRect vg = viewport()->geometry();
     hh->setGeometry(vg.left(), vg.top() - top, vg.width(), top);
   }
+  alignTopRow();
   layoutFooter();
 }
 
@@ -451,7 +466,21 @@ void DataWindow::resizeEvent(QResizeEvent* e) {
 
 void DataWindow::scrollContentsBy(int dx, int dy) {
   QTableView::scrollContentsBy(dx, dy);
+  if (dy != 0) alignTopRow();
   if (dx != 0) footer_->update();  // summaries follow their columns sideways
+}
+
+void DataWindow::alignTopRow() {
+  // Scrolled to its end, the table lays the last row against the bottom
+  // and shows the top one in part; the rows start whole at the top instead,
+  // any room left over staying empty below the last one.
+  QHeaderView* vh = verticalHeader();
+  const int top = verticalScrollBar()->value();  // a row number: rows scroll whole
+  if (top < 0 || top >= vh->count()) return;
+  const int start = vh->sectionPosition(vh->logicalIndex(top));
+  if (vh->offset() == start) return;
+  vh->setOffset(start);
+  viewport()->update();
 }
 
 // ---------------------------------------------------------------- current row

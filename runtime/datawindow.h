@@ -114,6 +114,7 @@ class DataWindow : public QTableView {
   void syncCurrentFromGrid(int row);
   void scrollFromGrid(int row);
   void layoutFooter();
+  void alignTopRow();
   void fitBands();
   void refreshFooter();
   void hit(const QPoint& pos, int& row, int& col, QString& name);
@@ -137,6 +138,7 @@ class DataWindow : public QTableView {
   bool bandsFit_ = true;
   bool footerFolded_ = false;  // the strip's lines drawn as one (see fitBands)
   int rowHeight_ = 0;          // the object's row height; fitBands() may draw rows lower
+  int headerBandPx_ = 0;       // the object's header band height; 0: from the font
   int headerExtra_ = 0;        // pixels fitBands() adds to the header's height
 };
 

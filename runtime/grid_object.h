@@ -56,6 +56,9 @@ struct GridObject {
   int headerPointSize = 0;  // 0 = as the cells
   std::optional<QColor> headerColor;
   int rowHeight = 0;  // layout units; 0 = from the font
+  // The header band's height in layout units (0: from the header font); a
+  // grid too low for it draws the band from the font instead.
+  int headerHeight = 0;
 
   int computedIndex(QStringView n) const;  // 1-based, 0 = none
   int summaryIndex(QStringView n) const;

@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -445,4 +446,36 @@ TEST_F(DataWindowTest, AnEditorClosedWithoutAChangeReportsNoEdit) {
   QApplication::processEvents();
   ASSERT_EQ(changed.size(), 1);
   EXPECT_EQ(changed.at(0).at(2).toString(), "07");
+}
+
+TEST(DataWindowRows, RowsStartWholeAtTheTopAndTheLastEndsInView) {
+  // A viewport that holds whole rows and a part of one more, scrolled to the
+  // end by code and by the user's scroll bar: no row is shown in part.
+  GridObject obj;
+  obj.name = "dw_rows";
+  obj.columns = {col("ls_issue", "期号")};
+  DataWindow dw;
+  dw.setDataObject(obj);
+  for (int i = 0; i < 60; ++i) dw.grid().setItem(dw.insertRow(0), 1, QString::number(i + 1));
+  const int rowH = dw.rowHeight(0);
+  dw.resize(200, dw.horizontalHeader()->height() + 2 * dw.frameWidth() + 10 * rowH + rowH / 2);
+  dw.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dw));
+  const auto expectWholeRows = [&](const char* how) {
+    SCOPED_TRACE(how);
+    const int top = dw.rowAt(0);
+    ASSERT_GE(top, 0);
+    EXPECT_EQ(dw.rowViewportPosition(top), 0) << "the top row starts at the top";
+    EXPECT_LE(dw.rowViewportPosition(59) + rowH, dw.viewport()->height()) << "the last row in view";
+  };
+  dw.scrollToRow(60);
+  QApplication::processEvents();
+  expectWholeRows("scrolled by code");
+  dw.verticalScrollBar()->setValue(0);
+  dw.verticalScrollBar()->setValue(dw.verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  expectWholeRows("scroll bar at its end");
+  dw.resize(200, dw.height() + rowH / 3);
+  QApplication::processEvents();
+  expectWholeRows("after a resize");
 }
