@@ -136,3 +136,23 @@ TEST_F(HeaderLookTest, BoldCaptionsAreDrawnHeavier) {
 }
 
 }  // namespace
+
+// The statistics heading lies over the statistics grid's header band and
+// leaves its first row in view, in every filter window.
+TEST_F(HeaderLookTest, TheStatisticsHeadingCoversTheHeaderBandOnly) {
+  for (const char* name : {"w_zx", "w_zx_2fs", "w_zx_3", "w_zx_3fs", "w_zx_hz27"}) {
+    SCOPED_TRACE(name);
+    QPointer<QWidget> w = make(QString::fromLatin1(name));
+    ASSERT_TRUE(w);
+    w->show();
+    auto* heading = w->findChild<QWidget*>("st_14");
+    auto* grid = w->findChild<rt::DataWindow*>("dw_15");
+    ASSERT_TRUE(heading && grid);
+    const int headingBottom = heading->mapTo(w, QPoint(0, heading->height())).y();
+    const int headerTop = grid->horizontalHeader()->mapTo(w, QPoint(0, 0)).y();
+    const int rowsTop = grid->viewport()->mapTo(w, QPoint(0, 0)).y();
+    EXPECT_LE(headerTop, heading->mapTo(w, QPoint(0, 0)).y() + 2);
+    EXPECT_LE(headingBottom, rowsTop) << "the first row starts below the heading";
+    delete w;
+  }
+}

@@ -12,6 +12,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/odbc_setup.h"
 #include "runtime/transaction.h"
+#include "runtime/units.h"
 #include "support/header_shot.h"
 #include "support/test_env.h"
 #include "runtime/grid_model.h"
@@ -478,4 +479,25 @@ TEST(DataWindowRows, RowsStartWholeAtTheTopAndTheLastEndsInView) {
   dw.resize(200, dw.height() + rowH / 3);
   QApplication::processEvents();
   expectWholeRows("after a resize");
+}
+
+TEST(DataWindowRows, TheHeaderBandIsAsHighAsTheObjectSaysUnlessTheGridIsTooLow) {
+  GridObject obj;
+  obj.name = "dw_band";
+  obj.columns = {col("ls_issue", "期号")};
+  obj.headerHeight = 160;
+  obj.summaries = {{"t_1", [](const Grid&) { return QString("总统计期"); }, {}, 1, {}},
+                   {"t_2", [](const Grid& g) { return QString::number(g.rowCount()); }, {}, 2, {}}};
+  DataWindow dw;
+  dw.setDataObject(obj);
+  dw.resize(200, 300);
+  dw.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dw));
+  EXPECT_EQ(dw.horizontalHeader()->height(), rt::unitsToPxY(160));
+  EXPECT_EQ(dw.viewport()->geometry().top(), dw.frameWidth() + rt::unitsToPxY(160));
+  // Too low for the band and the strip: the band gives way to the strip.
+  dw.resize(200, rt::unitsToPxY(160) + 2 * dw.frameWidth() + 10);
+  QApplication::processEvents();
+  EXPECT_LT(dw.horizontalHeader()->height(), rt::unitsToPxY(160));
+  EXPECT_TRUE(dw.bandsFit());
 }
