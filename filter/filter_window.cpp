@@ -1,7 +1,5 @@
 #include "filter/filter_window.h"
 
-#include <QFile>
-
 #include "filter/data_mode.h"
 #include "filter/drilldown.h"
 #include "filter/filter_run.h"
@@ -569,17 +567,11 @@ void FilterWindow::cb_10_clicked() {
     return;
   }
   // The import's own codes: -2 unreadable, -3 undecodable, -1 no item.
-  int n = -2;
-  QFile file(f.path);
-  if (file.open(QIODevice::ReadOnly)) {
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-      n = -2;
-    else if (!rt::canDecodeText(bytes))
-      n = -3;
-    else
-      n = dw_10->grid().importString(parseBaseSet(bytes).join(QLatin1Char('\n')), 1);
-  }
+  const std::optional<QByteArray> bytes = rt::readFile(f.path);
+  const int n = !bytes ? -2
+                : !rt::canDecodeText(*bytes)
+                    ? -3
+                    : dw_10->grid().importString(parseBaseSet(*bytes).join(QLatin1Char('\n')), 1);
   showNotice(importNotice(n));
   if (n >= 0) dw_10->scrollToRow(dw_10->rowCount());
 }

@@ -1,7 +1,6 @@
 #include "history/w_data.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSet>
 #include <QUrl>
 
@@ -204,11 +203,9 @@ const ControlSpec kLayout[] = {
 
 // A file's text (see rt::decodeText).
 std::optional<QString> readTextFile(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
-  return rt::decodeText(bytes);
+  const std::optional<QByteArray> bytes = rt::readFile(path);
+  if (!bytes) return std::nullopt;
+  return rt::decodeText(*bytes);
 }
 
 // Only web addresses go to the browser or the network.

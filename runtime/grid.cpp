@@ -528,12 +528,10 @@ int Grid::importLines(const QString& text, int startLine) {
 int Grid::importString(const QString& text, int startLine) { return importLines(text, startLine); }
 
 int Grid::importText(const QString& path, int startLine) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return -2;
-  const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) return -2;
-  if (!canDecodeText(bytes)) return -3;
-  return importLines(decodeText(bytes), startLine);
+  const std::optional<QByteArray> bytes = readFile(path);
+  if (!bytes) return -2;
+  if (!canDecodeText(*bytes)) return -3;
+  return importLines(decodeText(*bytes), startLine);
 }
 
 // ---------------------------------------------------------------- export

@@ -1,11 +1,20 @@
 #include "runtime/textfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 namespace rt {
+
+std::optional<QByteArray> readFile(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes;
+}
 
 QString decodeText(const QByteArray& bytes) {
   static const QByteArray bom("\xEF\xBB\xBF");

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace rt {
 
 // UTF-8 when the bytes start with the UTF-8 byte-order mark (the mark is
@@ -21,6 +23,9 @@ QString decodeText(const QByteArray& bytes);
 // False only when the bytes are not UTF-8 and this build has no GB18030
 // converter, so that decodeText could not read them as the file means them.
 bool canDecodeText(const QByteArray& bytes);
+
+// The whole file's bytes; nothing when it cannot be opened or read.
+std::optional<QByteArray> readFile(const QString& path);
 
 // The lines of a text: split at LF, a CR before it dropped; a final line
 // break ends the last line instead of starting an empty one.
