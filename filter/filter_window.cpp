@@ -47,15 +47,13 @@ FilterWindow::FilterWindow(const FilterSpec& record, QWidget* parent)
 // The arrow "——>" and the count st_16 share one band of the verification
 // page. Laid out as it stands, the arrow starts over the count and strikes
 // it through; right-aligned so that it ends at the button it points to, it
-// stays clear of a five-digit count. The empty st_10 there is right-aligned
-// too, clear of the count's start.
+// stays clear of a five-digit count.
 void FilterWindow::placeVerificationArrow() {
   constexpr int kGapPx = 2;
   QRect r = st_8->geometry();
   r.setRight(cb_12->x() - kGapPx - 1);
   st_8->setGeometry(r);
   st_8->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  controls_.get<rt::StaticText>("st_10")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 FilterWindow::~FilterWindow() = default;

@@ -253,16 +253,13 @@ void DataWindow::applyObjectLook() {
   for (int s = 0; s < model_->columnCount(); ++s) {
     const int w = model_->widthUnits(s);
     if (w > 0) setColumnWidth(s, unitsToPxX(w));
-    // A header wider than its column at the header size steps down
-    // (to 9 px at the least) rather than run into its neighbours.
+    // A header wider than its column at the header size steps down rather
+    // than run into its neighbours.
     QFont sf = hf;
     const int c = model_->gridColumn(s);
     if (c > 0) sf.setBold(grid_.columns()[c - 1].headerBold);
-    const QString text = model_->headerData(s, Qt::Horizontal).toString();
-    const int width = columnWidth(s);
-    while (sf.pixelSize() > 9 && QFontMetrics(sf).horizontalAdvance(text) + pad > width)
-      sf.setPixelSize(sf.pixelSize() - 1);
-    headerFonts << sf;
+    headerFonts << fittingFont(sf, model_->headerData(s, Qt::Horizontal).toString(),
+                               columnWidth(s) - pad);
   }
   model_->setHeaderFonts(headerFonts);
   headerFonts_ = headerFonts;
@@ -352,9 +349,6 @@ void DataWindow::fitBands() {
   ++fittingBands_;
   footerFolded_ = false;
   hh->setMinimumHeight(headerBandPx_);
-  const auto headerHeight = [hh] {
-    return hh->isHidden() ? 0 : std::max(hh->minimumHeight(), hh->sizeHint().height());
-  };
   int natural = font().pixelSize();
   for (const QFont& f : headerFonts_) natural = std::max(natural, f.pixelSize());
   QList<QFont> header;
@@ -369,7 +363,7 @@ void DataWindow::fitBands() {
     lineH = QFontMetrics(footer).height() + 2;
     model_->setHeaderFonts(header);
     hh->headerDataChanged(Qt::Horizontal, 0, model_->columnCount() - 1);
-    const int headerH = headerHeight();
+    const int headerH = headerBandHeight();
     // The object's own band height gives way before any text gets smaller.
     if (headerH + lines * lineH > avail && hh->minimumHeight() > 0) {
       hh->setMinimumHeight(0);
@@ -399,7 +393,7 @@ void DataWindow::fitBands() {
   // Room for less than a row: a row that still shows its text whole is
   // drawn that low; a sliver too low for any text goes to the header, so
   // that no row is cut.
-  const int headerH = headerHeight();
+  const int headerH = headerBandHeight();
   const int rest = avail - headerH - lines * lineH;
   const QFontMetrics smallest([&] {
     QFont f = font();
@@ -419,6 +413,11 @@ void DataWindow::fitBands() {
   --fittingBands_;
 }
 
+int DataWindow::headerBandHeight() const {
+  const QHeaderView* hh = horizontalHeader();
+  return hh->isHidden() ? 0 : std::max(hh->minimumHeight(), hh->sizeHint().height());
+}
+
 void DataWindow::updateGeometries() {
   // The table sets the viewport margins for its headers; the footer strip
   // adds its height at the bottom. Setting them again re-enters here while
@@ -428,9 +427,7 @@ void DataWindow::updateGeometries() {
   const int h = footerHeight();
   QHeaderView* hh = horizontalHeader();
   // The header as the table makes it, and the sliver fitBands() gives it.
-  const int top = hh->isHidden()
-                      ? m.top()
-                      : std::max(hh->minimumHeight(), hh->sizeHint().height()) + headerExtra_;
+  const int top = hh->isHidden() ? m.top() : headerBandHeight() + headerExtra_;
   if (m.bottom() != h || m.top() != top) setViewportMargins(m.left(), top, m.right(), h);
   if (!hh->isHidden() && hh->height() != top) {
     const QRect vg = viewport()->geometry();

@@ -115,6 +115,9 @@ class DataWindow : public QTableView {
   void scrollFromGrid(int row);
   void layoutFooter();
   void alignTopRow();
+  // The header's height as the table lays it out: the object's band, or
+  // the captions' own height where that is more (0 when hidden).
+  int headerBandHeight() const;
   void fitBands();
   void refreshFooter();
   void hit(const QPoint& pos, int& row, int& col, QString& name);
