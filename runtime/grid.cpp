@@ -599,11 +599,8 @@ int Grid::saveAsXlsx(const QString& path, bool headings) const {
   }
   const lxw_error closed = workbook_close(wb);
   if (!ok || closed != LXW_NO_ERROR) return -1;
-  QFile book(built);
-  if (!book.open(QIODevice::ReadOnly)) return -1;
-  const QByteArray bytes = book.readAll();
-  if (book.error() != QFileDevice::NoError) return -1;
-  return writeFile(path, bytes) ? 1 : -1;
+  const std::optional<QByteArray> bytes = readFile(built);
+  return bytes && writeFile(path, *bytes) ? 1 : -1;
 }
 
 }  // namespace rt

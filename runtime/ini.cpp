@@ -1,7 +1,6 @@
 #include "runtime/ini.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -16,9 +15,10 @@ namespace {
 QString resolve(const QString& file) { return QFileInfo(file).absoluteFilePath(); }
 
 bool readLines(const QString& path, QStringList& lines) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  lines = textLines(decodeText(f.readAll()));
+  // A file read only in part would be written back in part by the next set.
+  const std::optional<QByteArray> bytes = readFile(path);
+  if (!bytes) return false;
+  lines = textLines(decodeText(*bytes));
   return true;
 }
 

@@ -6,14 +6,52 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <memory>
+#include <utility>
+
 namespace rt {
 
-std::optional<QByteArray> readFile(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
+namespace {
+FileOpener& opener() {
+  static FileOpener o;
+  return o;
+}
+}  // namespace
+
+FileOpener setFileOpener(FileOpener o) { return std::exchange(opener(), std::move(o)); }
+
+std::optional<QByteArray> readDevice(QIODevice& dev) {
+  // QIODevice::readAll() ends quietly at the first failed read and hands back
+  // what it had, without an error: a failing disk, a pulled stick or a lost
+  // share would pass for a shorter file. Every read is checked here instead.
+  const qint64 size = dev.isSequential() ? -1 : dev.size() - dev.pos();
+  QByteArray bytes;
+  if (size > 0) bytes.reserve(qsizetype(size));
+  constexpr qint64 kChunk = 1 << 16;
+  for (;;) {
+    const qsizetype at = bytes.size();
+    bytes.resize(at + kChunk);
+    const qint64 n = dev.read(bytes.data() + at, kChunk);
+    if (n < 0) return std::nullopt;
+    bytes.resize(at + qsizetype(n));
+    if (n == 0) break;
+  }
+  // The end came before the size the file had: the rest was not delivered.
+  // (More than the size is a file that grew while it was read, to its end.)
+  if (size > 0 && bytes.size() < size) return std::nullopt;
   return bytes;
+}
+
+std::optional<QByteArray> readFile(const QString& path) {
+  std::unique_ptr<QIODevice> dev;
+  if (opener())
+    dev = opener()(path);
+  else
+    dev = std::make_unique<QFile>(path);
+  // Unbuffered: each read is one read of the file, its failure not blurred
+  // by a buffer that hands out what it holds first.
+  if (!dev || !dev->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
+  return readDevice(*dev);
 }
 
 QString decodeText(const QByteArray& bytes) {

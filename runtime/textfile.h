@@ -6,9 +6,12 @@
 // file the program writes goes through writeFile, so that a full disk or a
 // size limit never leaves a half-written file in place of the old one.
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace rt {
@@ -24,8 +27,20 @@ QString decodeText(const QByteArray& bytes);
 // converter, so that decodeText could not read them as the file means them.
 bool canDecodeText(const QByteArray& bytes);
 
-// The whole file's bytes; nothing when it cannot be opened or read.
+// The whole file's bytes; nothing when it cannot be opened, when any read
+// fails, or when the reads end before the size the file had when opened.
+// Every file the program reads goes through here.
 std::optional<QByteArray> readFile(const QString& path);
+
+// The rest of an open device, read to its end with every read checked;
+// nothing on a failed read or, for a device with a size, on an early end.
+std::optional<QByteArray> readDevice(QIODevice& dev);
+
+// What readFile opens a path with (unopened); empty: a QFile. A test puts a
+// device in its place that fails part-way, as a failing disk does. Returns
+// the opener it replaces.
+using FileOpener = std::function<std::unique_ptr<QIODevice>(const QString& path)>;
+FileOpener setFileOpener(FileOpener opener);
 
 // The lines of a text: split at LF, a CR before it dropped; a final line
 // break ends the last line instead of starting an empty one.

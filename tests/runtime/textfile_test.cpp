@@ -12,6 +12,7 @@
 #include "runtime/grid.h"
 #include "runtime/ini.h"
 #include "runtime/textfile.h"
+#include "support/failing_reads.h"
 #include "support/test_env.h"
 
 namespace {
@@ -165,4 +166,55 @@ TEST_F(FullDiskTest, GridExportsSettingsAndPageCacheReportTheFailure) {
   EXPECT_EQ(readAll(ini), "[yuche]\nt1=1000\n");
   EXPECT_EQ(readAll(dir.filePath("data/zxqh/88888.db")), oldCut);
   EXPECT_EQ(files(), QStringList({"export.txt", "export.xlsx", "yu.ini"}));
+}
+
+// A read that stops part-way is no shorter file: the reader, the grid import
+// and the settings reader all refuse it, and a setting written meanwhile
+// does not cut the file down to what was read.
+TEST(ReadFile, AFileReadOnlyInPartIsNoFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QByteArray big;
+  for (int i = 0; i < 40000; ++i)
+    big += "20151225" + QByteArray::number(i) + "\t01\t02\t03\t04\t10\r\n";
+  const QString path = dir.filePath("draws.txt");
+  put(path, big);
+  ASSERT_EQ(rt::readFile(path), big) << "a sound file reads whole";
+
+  struct Case {
+    const char* what;
+    qint64 failAfter;
+    bool endEarly;
+  };
+  const Case cases[] = {
+      {"fails after the first chunk", 1 << 16, false},
+      {"fails in the middle of a line", 100003, false},
+      {"fails one byte before the end", big.size() - 1, false},
+      {"fails at once", 0, false},
+      {"ends early without an error", 100003, true},
+  };
+  for (const Case& c : cases) {
+    testenv::FailingReads failing("draws.txt", c.failAfter, c.endEarly);
+    EXPECT_EQ(rt::readFile(path), std::nullopt) << c.what;
+    rt::Grid g(columns());
+    EXPECT_EQ(g.importText(path), -2) << c.what;
+    EXPECT_EQ(g.rowCount(), 0) << c.what;
+  }
+
+  // Of the device, read straight: a failure part-way gives nothing.
+  testenv::FailDevice dev(path, 5000);
+  ASSERT_TRUE(dev.open(QIODevice::ReadOnly));
+  EXPECT_EQ(rt::readDevice(dev), std::nullopt);
+
+  QByteArray ini = "[start]\r\nfirst6=2\r\n";
+  for (int i = 0; i < 2000; ++i) ini += "key" + QByteArray::number(i) + "=value\r\n";
+  const QString iniPath = dir.filePath("system.ini");
+  put(iniPath, ini);
+  {
+    testenv::FailingReads failing("system.ini", 100);
+    EXPECT_EQ(rt::profileString(iniPath, "start", "key1999", "none"), "none");
+    EXPECT_EQ(rt::setProfileString(iniPath, "start", "first", "0"), -1);
+  }
+  EXPECT_EQ(readAll(iniPath), ini);
+  EXPECT_EQ(rt::profileString(iniPath, "start", "key1999", "none"), "value");
 }
