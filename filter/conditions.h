@@ -78,9 +78,14 @@ QString patternField(const std::array<bool, 5>& groups);
 // A condition file: one row per line, six tab-separated fields, CRLF after
 // every line, no header; written as UTF-8.
 QString conditionFileText(const QList<Condition>& rows);
-// Lines of a condition file (UTF-8, or GB18030 where not valid UTF-8), read
-// as the grid's text import reads them: empty lines skipped, missing fields
-// without value, extra fields dropped. Empty when the file holds no row.
+// Appends the lines of a condition file (UTF-8, or GB18030 where not valid
+// UTF-8) to a condition list, as the grid's text import reads them: empty
+// lines skipped, missing fields without value, extra fields dropped, byte-
+// order marks dropped wherever they stand. The grid import's result: rows
+// added, -3 undecodable, -1 no row.
+int importConditionFile(rt::Grid& list, const QByteArray& bytes);
+// The conditions of a condition file read as importConditionFile reads it;
+// empty when the file holds no row.
 QList<Condition> parseConditionFile(const QByteArray& bytes);
 
 // The notice after a text import into a list, from the import's result (rows

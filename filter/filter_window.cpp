@@ -435,15 +435,15 @@ void FilterWindow::cb_7_clicked() {
   cb_14_clicked();
 }
 
-void FilterWindow::importInto(rt::DataWindow* dw) {
+void FilterWindow::cb_6_clicked() {
   const rt::FileChoice f = rt::getFileOpenName(kImportTitle, QString(), kTextExt, kTextFilter);
   if (f.rc != 1) return;
-  const int n = dw->grid().importText(f.path, 1);
+  // The import's own codes: -2 unreadable, -3 undecodable, -1 no row.
+  const std::optional<QByteArray> bytes = rt::readFile(f.path);
+  const int n = bytes ? importConditionFile(dw_9->grid(), *bytes) : -2;
   showNotice(importNotice(n));
-  if (n >= 0) dw->scrollToRow(dw->rowCount());
+  if (n >= 0) dw_9->scrollToRow(dw_9->rowCount());
 }
-
-void FilterWindow::cb_6_clicked() { importInto(dw_9); }
 
 void FilterWindow::cb_5_clicked() {
   exportList(dw_9, record_.conditionExport

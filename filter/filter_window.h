@@ -302,7 +302,6 @@ class FilterWindow : public rt::Window {
   void mergeBoxClicked(int index);
   void showVerification(Verification v);
   void copyResult();
-  void importInto(rt::DataWindow* dw);
   void nextRowDrillDown(rt::DataWindow* source, rt::DataWindow* target, int row,
                         const QStringList& keyColumns);
 
