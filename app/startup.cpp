@@ -50,9 +50,10 @@ void registerDataSources(const QString& driver) {
   for (const auto& s : sources) {
     const QString file = databaseFile(QDir::currentPath(), QString::fromLatin1(s.file));
     rt::writeUserDataSource(QString::fromLatin1(s.dsn), driver,
-                            {{QStringLiteral("Description"), QStringLiteral("marlinapp draws")},
-                             {QStringLiteral("Database"), file},
-                             {QStringLiteral("Timeout"), rt::sqliteBusyTimeoutAttribute()}});
+                            QList<QPair<QString, QString>>{
+                                {QStringLiteral("Description"), QStringLiteral("marlinapp draws")},
+                                {QStringLiteral("Database"), file}} +
+                                rt::sqliteConnectionAttributes());
   }
 }
 

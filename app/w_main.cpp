@@ -203,10 +203,10 @@ void w_main::open() {
   if (!dsn.isEmpty()) {
     sqlca.DBMS = QStringLiteral("ODBC");
     sqlca.AutoCommit = false;
-    // The wait for another program's lock goes with the connection, so that a
-    // data source registered by an earlier release waits no longer.
-    sqlca.DBParm = QStringLiteral("ConnectString='DSN=") + dsn + QStringLiteral(";Timeout=") +
-                   rt::sqliteBusyTimeoutAttribute() + QStringLiteral(";UID=admin;PWD=") +
+    // The lock wait and the sync go with the connection, so that a data
+    // source registered by an earlier release runs as a new one does.
+    sqlca.DBParm = QStringLiteral("ConnectString='DSN=") + dsn + u';' +
+                   rt::sqliteConnectionOptions() + QStringLiteral("UID=admin;PWD=") +
                    marlinapp::databasePassword();
   }
   if (!connectLocal()) {

@@ -20,8 +20,11 @@ namespace bench {
 // Connects `tr` to the SQLite file through a user data source of its own and
 // creates the tables; a benchmark without its database cannot run at all.
 inline void connectDatabase(rt::Transaction& tr, const QString& dsn, const QString& file) {
+  // The program's own connection settings (lock wait, full sync), so that
+  // what is measured is what the user waits for.
   if (!rt::writeUserDataSource(dsn, QStringLiteral("SQLite3"),
-                               {{QStringLiteral("Database"), file}}))
+                               QList<QPair<QString, QString>>{{QStringLiteral("Database"), file}} +
+                                   rt::sqliteConnectionAttributes()))
     std::abort();
   tr.DBParm = QStringLiteral("ConnectString='DSN=") + dsn + QStringLiteral(";UID=admin;PWD=x'");
   if (tr.connect() != 0) std::abort();

@@ -22,6 +22,7 @@
 #include "runtime/grid.h"
 #include "runtime/grid_db.h"
 #include "runtime/odbc_setup.h"
+#include "runtime/textfile.h"
 #include "runtime/transaction.h"
 
 namespace {
@@ -60,9 +61,9 @@ void importDraws(benchmark::State& state, int n) {
     state.PauseTiming();
     emptyTable(tr);
     state.ResumeTiming();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) std::abort();
-    const QString text = QString::fromLatin1(f.readAll());
+    const std::optional<QByteArray> bytes = rt::readFile(path);
+    if (!bytes) std::abort();
+    const QString text = rt::decodeText(*bytes);
     const history::ImportPlan plan = history::planSixColumnImport(text, {});
     if (plan.refusedAt != 0 || plan.added.size() != n || !draws::insertDraws(tr, plan.added)) {
       state.SkipWithError("import failed");

@@ -117,6 +117,17 @@ QString sqliteBusyTimeoutAttribute(int waitMs) {
   return QString::number(std::max(1, waitMs / 2));
 }
 
+QList<QPair<QString, QString>> sqliteConnectionAttributes(int waitMs) {
+  return {{QStringLiteral("Timeout"), sqliteBusyTimeoutAttribute(waitMs)},
+          {QStringLiteral("SyncPragma"), QString::fromLatin1(kSqliteSync)}};
+}
+
+QString sqliteConnectionOptions(int waitMs) {
+  QString out;
+  for (const auto& [k, v] : sqliteConnectionAttributes(waitMs)) out += k + u'=' + v + u';';
+  return out;
+}
+
 QString userDataSourceAttribute(const QString& dsn, const QString& key) {
   if (!validName(dsn) || !validName(key)) return QString();
   UserMode mode;

@@ -22,6 +22,16 @@ inline constexpr int kSqliteBusyTimeoutMs = 2000;
 // waits gets half.
 QString sqliteBusyTimeoutAttribute(int waitMs = kSqliteBusyTimeoutMs);
 
+// The SQLite driver's "SyncPragma": the driver otherwise runs the rollback
+// journal with synchronous=NORMAL, under which a power loss at the wrong
+// moment can corrupt the database.
+inline constexpr char kSqliteSync[] = "FULL";
+
+// What every game connection runs with, as data-source attributes (and as
+// "key=value;" pairs of a connection string): the lock wait and full sync.
+QList<QPair<QString, QString>> sqliteConnectionAttributes(int waitMs = kSqliteBusyTimeoutMs);
+QString sqliteConnectionOptions(int waitMs = kSqliteBusyTimeoutMs);
+
 // Registers (or overwrites) the user data source dsn on driver with the given
 // attributes (e.g. {"Database", "/path/file.db"}). True on success.
 bool writeUserDataSource(const QString& dsn, const QString& driver,

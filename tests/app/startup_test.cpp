@@ -15,6 +15,13 @@ namespace {
 
 class StartupTest : public AppTest {
  protected:
+  // The game connection's PRAGMA synchronous (2 = FULL).
+  static int syncLevel() {
+    const auto rows = sqlca.select("PRAGMA synchronous");
+    const int level = rows.size() == 1 ? rows[0][0].toInt() : -1;
+    (void)sqlca.commit();
+    return level;
+  }
   rt::SingleInstance lock;  // a fresh lock per test stands for a fresh process
   StartupConfig config(OsKind os = OsKind::Linux, QString driver = "SQLite3") {
     StartupConfig c;
@@ -35,6 +42,7 @@ TEST_F(StartupTest, FirstStartRegistersSourcesAndOpensTheChosenGame) {
   EXPECT_EQ(marlinapp::game(), "2");
   for (const char* dsn : {"Wqy11x5", "Wqy11x5_2"}) {
     EXPECT_EQ(rt::userDataSourceAttribute(dsn, "Driver"), "SQLite3") << dsn;
+    EXPECT_EQ(rt::userDataSourceAttribute(dsn, "SyncPragma"), "FULL") << dsn;
   }
   EXPECT_EQ(rt::userDataSourceAttribute("Wqy11x5", "Database"), path("data/Wqy11x5.db"));
   EXPECT_EQ(rt::userDataSourceAttribute("Wqy11x5_2", "Database"), path("data/Wqy11x5_2.db"));
@@ -48,6 +56,7 @@ TEST_F(StartupTest, FirstStartRegistersSourcesAndOpensTheChosenGame) {
   auto rows = sqlca.select("SELECT COUNT(*) FROM ls_datasj");
   ASSERT_EQ(rows.size(), 1);
   EXPECT_EQ(rows[0][0].toInt(), 0);
+  EXPECT_EQ(syncLevel(), 2) << "synchronous=FULL";
   EXPECT_TRUE(haltCodes.isEmpty());
 }
 
@@ -154,6 +163,9 @@ TEST_F(StartupTest, LaterStartSkipsTheSetupAndKeepsTheFirstFolder) {
   EXPECT_EQ(rt::userDataSourceAttribute("Wqy11x5", "Database"), first);
   EXPECT_TRUE(QFile::exists(first));
   EXPECT_TRUE(w->windowTitle().startsWith("江西11选5 - "));
+  // The source of an earlier release names no sync; the connection does.
+  EXPECT_EQ(rt::userDataSourceAttribute("Wqy11x5", "SyncPragma"), "");
+  EXPECT_EQ(syncLevel(), 2) << "synchronous=FULL";
 }
 
 // The driver manager keeps what it once read of the data sources for the

@@ -19,10 +19,9 @@ bool connectGameDatabase(const QString& game, int busyTimeoutMs) {
       game == QLatin1String("2") ? QStringLiteral("Wqy11x5_2") : QStringLiteral("Wqy11x5");
   QDir().mkpath(QStringLiteral("data"));
   const QString file = QDir::current().absoluteFilePath(QStringLiteral("data/") + dsn + ".db");
-  if (!rt::writeUserDataSource(
-          dsn, QStringLiteral("SQLite3"),
-          {{QStringLiteral("Database"), file},
-           {QStringLiteral("Timeout"), rt::sqliteBusyTimeoutAttribute(busyTimeoutMs)}}))
+  if (!rt::writeUserDataSource(dsn, QStringLiteral("SQLite3"),
+                               QList<QPair<QString, QString>>{{QStringLiteral("Database"), file}} +
+                                   rt::sqliteConnectionAttributes(busyTimeoutMs)))
     return false;
   marlinapp::setGame(game);
   sqlca.disconnect();
