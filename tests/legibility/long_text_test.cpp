@@ -92,12 +92,8 @@ class RecordingDevice : public QPaintDevice {
 
 // A base of pairs without a blank or a line break, `chars` long.
 QString baseWithoutBreaks(qsizetype chars) {
-  QString s;
-  s.reserve(chars + 3);
-  for (int k = 0; s.size() < chars; k = (k + 1) % 11)
-    s += QString::number(k + 1).rightJustified(2, u'0') + u',';
-  s.truncate(chars);
-  return s;
+  const QString pairs = QStringLiteral("01,02,03,04,05,06,07,08,09,10,11,");
+  return pairs.repeated(chars / pairs.size() + 1).left(chars);
 }
 
 QFont smallest(QFont f) {
