@@ -1,5 +1,8 @@
 #include "app/chat.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace chat {
 
 QString line(const QString& addressee, const QString& input) {
@@ -17,10 +20,19 @@ QString addresseeOf(const QString& chatLine) {
   return s.mid(p, len).trimmed();
 }
 
-long nextSequence(const QString& lastLsData) {
+std::optional<qint64> nextSequence(const QString& lastLsData) {
+  const QString s = lastLsData.trimmed();
   bool ok = false;
-  const long n = lastLsData.trimmed().toLong(&ok);
-  return ok ? n + 1 : 1;
+  const qint64 n = s.toLongLong(&ok);
+  if (ok)
+    return n < std::numeric_limits<qint64>::max() ? std::optional<qint64>(n + 1) : std::nullopt;
+  // A number too large (or too small) for 64 bits is still a number: a
+  // line numbered 1 would sort before every other one and never show.
+  const QStringView digits = QStringView(s).mid(s.startsWith(u'-') || s.startsWith(u'+') ? 1 : 0);
+  const bool number = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+    return c >= u'0' && c <= u'9';
+  });
+  return number ? std::nullopt : std::optional<qint64>(1);
 }
 
 QString loadSql(int n) {

@@ -2,6 +2,8 @@
 // The chat's own rules, apart from the window that shows them.
 #include <QString>
 
+#include <optional>
+
 #include "runtime/grid_object.h"
 
 namespace chat {
@@ -14,8 +16,11 @@ QString line(const QString& addressee, const QString& input);
 QString addresseeOf(const QString& chatLine);
 
 // The sequence number of a new line: one more than the newest loaded line's
-// (1 when nothing is loaded or its number is not a number).
-long nextSequence(const QString& lastLsData);
+// number, the server's text of it (blanks around, a sign and leading zeros
+// allowed); 1 when nothing is loaded or its number is not a number. None
+// when that number has no successor a 64-bit number holds: the largest one
+// or one beyond the range. No line may then be sent.
+std::optional<qint64> nextSequence(const QString& lastLsData);
 
 // Statements on the chat database.
 QString loadSql(int n);

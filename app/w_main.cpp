@@ -308,9 +308,13 @@ void w_main::cb_3_clicked() {
   const QString sender = marlinapp::chatName();
   const QString text = chat::line(st_10->text(), mle_1->text());
   const int last = dw_2->rowCount();
-  const long seq = chat::nextSequence(last > 0 ? dw_2->text(last, u"ls_data") : QString());
-  const int rc = tr_sql.execute(QString::fromUtf8(chat::kInsertSql),
-                                {sender, text, QVariant::fromValue<qlonglong>(seq)});
+  const std::optional<qint64> seq =
+      chat::nextSequence(last > 0 ? dw_2->text(last, u"ls_data") : QString());
+  // A newest line numbered at the end of the range leaves no number for
+  // this one: nothing is stored, and the user is told as of a refused insert.
+  const int rc = seq ? tr_sql.execute(QString::fromUtf8(chat::kInsertSql),
+                                      {sender, text, QVariant::fromValue<qlonglong>(*seq)})
+                     : -1;
   // A refused insert is never reported as sent: it is rolled back and the
   // user keeps the text.
   const bool sent = rc == 0 && tr_sql.commit() == 0;

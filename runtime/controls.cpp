@@ -1,5 +1,7 @@
 #include "runtime/controls.h"
 
+#include "runtime/item_text.h"
+
 #include <QCalendarWidget>
 #include <QDesktopServices>
 #include <QTextCharFormat>
@@ -608,6 +610,8 @@ ListBox::ListBox(QWidget* parent) : QWidget(parent), view_(new ListView(this)) {
   lay->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(view_);
   setFocusProxy(view_);
+  // An entry is drawn and sized by the part of its text it can show.
+  view_->setItemDelegate(new ShownTextDelegate(view_));
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(view_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (quiet_ || row < 0 || !static_cast<ListView*>(view_)->keying()) return;

@@ -5,6 +5,7 @@
 #include "runtime/grid_db.h"
 #include "runtime/grid_model.h"
 #include "runtime/grid_object.h"
+#include "runtime/item_text.h"
 #include "runtime/transaction.h"
 #include "runtime/units.h"
 
@@ -20,38 +21,34 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <climits>
 
 namespace rt {
 
-namespace {
-// The width the item style leaves a cell's text: its text margin each side.
-int cellTextWidth(const QWidget* view, int cellWidth) {
-  const QStyle* st = view ? view->style() : QApplication::style();
-  return cellWidth - 2 * (st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
-}
-}  // namespace
-
-// Editors honour the column's length limit.
-class LimitDelegate : public QStyledItemDelegate {
+// Cells draw the part of their text they show, fitted to the cell; editors
+// honour the column's length limit.
+class LimitDelegate : public ShownTextDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  using ShownTextDelegate::ShownTextDelegate;
   void initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(opt, index);
     // An issue number too wide for its column keeps its end, the draw
-    // number of the day, which tells the rows apart.
-    if (opt->text.size() >= 8 &&
+    // number of the day, which tells the rows apart. A longer run of digits
+    // (a whole base without separators) is no issue and shows its start.
+    if (opt->text.size() >= 8 && opt->text.size() <= kLongestIssue &&
         std::all_of(opt->text.cbegin(), opt->text.cend(), [](QChar c) { return c.isDigit(); }))
       opt->textElideMode = Qt::ElideLeft;
     // A text too wide or too tall for its cell is drawn smaller rather
     // than run into the next column; the style elides what still does not
     // fit.
+    const int width = opt->rect.width() > 0 ? textWidth(opt->widget, opt->rect.width()) : INT_MAX;
+    cutToCell(opt, width);
     if (opt->rect.width() > 0 && !opt->text.isEmpty())
-      opt->font = fittingFont(opt->font, opt->text, cellTextWidth(opt->widget, opt->rect.width()),
-                              opt->rect.height());
+      opt->font = fittingFont(opt->font, opt->text, width, opt->rect.height());
   }
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& opt,
                         const QModelIndex& index) const override {
-    QWidget* w = QStyledItemDelegate::createEditor(parent, opt, index);
+    QWidget* w = ShownTextDelegate::createEditor(parent, opt, index);
     if (auto* le = qobject_cast<QLineEdit*>(w)) {
       const auto* m = qobject_cast<const GridModel*>(index.model());
       if (m && m->maxLength(index.column()) > 0) le->setMaxLength(m->maxLength(index.column()));
@@ -59,7 +56,7 @@ class LimitDelegate : public QStyledItemDelegate {
     return w;
   }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    QStyledItemDelegate::setEditorData(editor, index);
+    ShownTextDelegate::setEditorData(editor, index);
     if (auto* le = qobject_cast<QLineEdit*>(editor)) le->setProperty(kShownText, le->text());
   }
   // An editor also closes when the focus leaves it, for instance to the
@@ -71,11 +68,12 @@ class LimitDelegate : public QStyledItemDelegate {
     if (auto* le = qobject_cast<QLineEdit*>(editor);
         le && le->property(kShownText).toString() == le->text())
       return;
-    QStyledItemDelegate::setModelData(editor, model, index);
+    ShownTextDelegate::setModelData(editor, model, index);
   }
 
  private:
   static constexpr const char* kShownText = "rt_shownText";
+  static constexpr qsizetype kLongestIssue = 20;
 };
 
 // The column captions. A caption with a look of its own (a ground, a flat
@@ -122,8 +120,9 @@ class GridHeader : public QHeaderView {
     const QRect box = rect.adjusted(margin, 0, -margin, 0);
     // Cut short as the style's captions are, should one not fit at the
     // smallest size.
-    const QString text =
-        p->fontMetrics().elidedText(role(Qt::DisplayRole).toString(), textElideMode(), box.width());
+    const QString text = p->fontMetrics().elidedText(
+        visiblePart(p->font(), role(Qt::DisplayRole).toString(), box.width(), textElideMode()),
+        textElideMode(), box.width());
     p->setClipRect(rect);
     p->drawText(box, align.isValid() ? int(align.value<Qt::Alignment>()) : int(Qt::AlignCenter),
                 text);
@@ -333,7 +332,7 @@ FittedText DataWindow::fitCell(int section, const QString& text) const {
     return v.isValid() ? v.value<QFont>() : font();
   }();
   // Rows are all of the one fixed height.
-  return fitText(f, text, cellTextWidth(this, columnWidth(section) - grid),
+  return fitText(f, text, ShownTextDelegate::textWidth(this, columnWidth(section) - grid),
                  verticalHeader()->defaultSectionSize() - grid);
 }
 

@@ -152,6 +152,28 @@ TEST_F(ChatTest, FailedSendKeepsTheInput) {
   EXPECT_EQ(w->mle_1->text(), "x");
 }
 
+// The newest line numbered at the end of the 64-bit range leaves no number
+// for another: nothing is stored, and the user keeps the text, told as of
+// any refused send.
+TEST_F(ChatTest, NoLineFollowsTheLargestNumber) {
+  ASSERT_NE(server.execute("ALTER TABLE dbo.tab_qyssc_hy ALTER COLUMN ls_data TYPE BIGINT"), -1)
+      << server.SQLErrText.toStdString();
+  ASSERT_NE(server.execute("UPDATE dbo.tab_qyssc_hy SET ls_data = 9223372036854775807 "
+                           "WHERE ls_id = ' abc '"),
+            -1);
+  ASSERT_EQ(server.commit(), 0);
+  w->cb_7_clicked();
+  ASSERT_EQ(w->dw_2->text(w->dw_2->rowCount(), u"ls_data"), "9223372036854775807");
+  w->mle_1->setText("x");
+  w->cb_3_clicked();
+  ASSERT_EQ(dialogs->boxes.size(), 1);
+  EXPECT_EQ(dialogs->boxes[0].title, "提示!");
+  EXPECT_EQ(dialogs->boxes[0].text, "更新失败,可能网络因素,请您稍后在试.");
+  EXPECT_EQ(w->mle_1->text(), "x");
+  EXPECT_EQ(stored("ls_hy LIKE '%-->x'").size(), 0u);
+  EXPECT_EQ(stored("ls_data IS NOT NULL").size(), 61u);
+}
+
 TEST_F(ChatTest, PickingALineSetsAddresseeAndInput) {
   w->cb_7_clicked();  // the 18 newest
   ASSERT_NE(server.execute("UPDATE dbo.tab_qyssc_hy SET ls_data = 100 WHERE ls_id = ' abc '"), -1);

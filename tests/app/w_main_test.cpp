@@ -1,6 +1,9 @@
 #include <QDate>
 #include <QLocale>
 
+#include <limits>
+#include <optional>
+
 #include "app/chat.h"
 #include "filter/direct_three/w_zx_3.h"
 #include "filter/direct_two/w_zx.h"
@@ -181,6 +184,50 @@ TEST(ChatRules, AddresseeOfALine) {
       {"no brackets here", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(chat::addresseeOf(c.hy), c.addressee) << c.hy;
+}
+
+struct SequenceCase {
+  const char* newest;  // the newest line's number as the server gives it
+  std::optional<qint64> next;
+};
+
+// The number after the newest line's: one more for any number a 64-bit
+// number holds, 1 after no number at all, none where there is no next one.
+TEST(ChatRules, NextSequence) {
+  constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+  constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+  const SequenceCase cases[] = {
+      {"41", 42},
+      {"0", 1},
+      {" 41 ", 42},
+      {"\t41\r\n", 42},
+      {"007", 8},
+      {"000000000000000000000000041", 42},
+      {"+41", 42},
+      {"-5", -4},
+      {"-1", 0},
+      {"9223372036854775806", kMax},
+      {"-9223372036854775808", kMin + 1},
+      {"9223372036854775807", std::nullopt},
+      {"+9223372036854775807", std::nullopt},
+      {"9223372036854775808", std::nullopt},
+      {"99999999999999999999999999", std::nullopt},
+      {"-9223372036854775809", std::nullopt},
+      {"", 1},
+      {"   ", 1},
+      {"abc", 1},
+      {"4a", 1},
+      {"4 1", 1},
+      {"41.0", 1},
+      {"0x29", 1},
+      {"+", 1},
+      {"-", 1},
+      {"--5", 1},
+      {"１２", 1},
+      {"99999999999999999999x", 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(chat::nextSequence(QString::fromUtf8(c.newest)), c.next) << c.newest;
 }
 
 TEST(ChatRules, LineAndSequence) {

@@ -1,0 +1,139 @@
+// A repaint of the direct-two filter window's lists, offscreen, after the
+// user's own imports: the number list dw_10 after "导入已有大底" of a file
+// that is one item without blanks or line breaks, and the condition list
+// dw_9 after "导入条件" of a file with one long field. A cell shows a few
+// dozen characters, so a list holding a ten-million-character item should
+// repaint about as fast as one holding a short item.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+#include "bench_db.h"
+#include "filter/direct_two/w_zx.h"
+#include "resources/resources.h"
+#include "runtime/app_globals.h"
+#include "runtime/controls.h"
+#include "runtime/datawindow.h"
+#include "runtime/dialogs.h"
+#include "runtime/fonts.h"
+#include "runtime/odbc_setup.h"
+#include "runtime/transaction.h"
+#include "runtime/window.h"
+
+namespace {
+
+QTemporaryDir* g_dir = nullptr;
+rt::ScriptedDialogs* g_dialogs = nullptr;
+
+w_zx* window() {
+  static w_zx* w = [] {
+    QDir().mkpath(QStringLiteral("data"));
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("data/Wqy11x5.db"));
+    marlinapp::setGame(QStringLiteral("1"));
+    sqlca.DBMS = QStringLiteral("ODBC");
+    sqlca.AutoCommit = false;
+    bench::connectDatabase(sqlca, QStringLiteral("Wqy11x5"), file);
+    bench::storeDraws(sqlca, bench::randomDraws(200));
+    w_zx* opened = rt::openWindow<w_zx>();
+    if (!opened) std::abort();
+    return opened;
+  }();
+  return w;
+}
+
+// A file of `chars` characters: the pairs "01," … "11," over and over, no
+// blank and no line break.
+QString longItemFile(qsizetype chars) {
+  const QString path = g_dir->filePath(QStringLiteral("item%1.txt").arg(chars));
+  if (QFile::exists(path)) return path;
+  QByteArray bytes;
+  bytes.reserve(chars);
+  for (int k = 0; bytes.size() < chars; k = (k + 1) % 11)
+    bytes += QByteArray::number(k + 1).rightJustified(2, '0') + ',';
+  bytes.truncate(chars);
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::abort();
+  return path;
+}
+
+void repaint(benchmark::State& state, rt::DataWindow* dw) {
+  // The first paint lays out the window; the user waits for every later one.
+  benchmark::DoNotOptimize(dw->grab());
+  for (auto _ : state) benchmark::DoNotOptimize(dw->grab());
+}
+
+// Arg: the characters of the one imported item.
+void BM_NumberListRepaint(benchmark::State& state) {
+  w_zx* w = window();
+  w->cb_15_clicked();
+  g_dialogs->chooseFile(longItemFile(state.range(0)));
+  w->cb_10_clicked();
+  if (w->dw_10->rowCount() != 1 || w->dw_10->text(1, "ls_issue").size() != state.range(0)) {
+    state.SkipWithError("the item was not imported whole");
+    return;
+  }
+  repaint(state, w->dw_10);
+}
+BENCHMARK(BM_NumberListRepaint)->Arg(30)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+// Arg: the characters of the condition's first field.
+void BM_ConditionListRepaint(benchmark::State& state) {
+  w_zx* w = window();
+  w->cb_7_clicked();
+  const QString path = g_dir->filePath(QStringLiteral("cond%1.txt").arg(state.range(0)));
+  {
+    QFile f(path);
+    const QByteArray row =
+        QByteArray(state.range(0), '1') + QByteArrayLiteral("\tA**\t>\t0\t\t\r\n");
+    if (!f.open(QIODevice::WriteOnly) || f.write(row) != row.size()) std::abort();
+  }
+  g_dialogs->chooseFile(path);
+  w->cb_6_clicked();
+  if (w->dw_9->rowCount() != 1 || w->dw_9->text(1, "ls_issue").size() != state.range(0)) {
+    state.SkipWithError("the condition was not imported whole");
+    return;
+  }
+  repaint(state, w->dw_9);
+}
+BENCHMARK(BM_ConditionListRepaint)->Arg(5)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// A list box (the main window's menu is one) holding one entry of `chars`
+// characters beside a short one.
+void BM_ListBoxRepaint(benchmark::State& state) {
+  rt::ListBox box;
+  box.resize(200, 300);
+  box.addItem(QStringLiteral("开奖号码"));
+  box.addItem(QString(state.range(0), u'8'));
+  box.show();
+  QApplication::processEvents();
+  benchmark::DoNotOptimize(box.grab());
+  for (auto _ : state) benchmark::DoNotOptimize(box.grab());
+}
+BENCHMARK(BM_ListBoxRepaint)->Arg(30)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir dir;
+  g_dir = &dir;
+  qputenv("ODBCINI", dir.filePath(QStringLiteral("odbc.ini")).toLocal8Bit());
+  QDir::setCurrent(dir.path());
+  rt::ensureUtf8Ctype();
+  QApplication app(argc, argv);
+  rt::applyUiLook();
+  g_dialogs = rt::installScriptedDialogs();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  delete window();
+  sqlca.disconnect();
+  return 0;
+}
