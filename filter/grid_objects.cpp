@@ -76,6 +76,16 @@ QList<Column> patternColumns(bool boldGroups) {
        << col("ls_c5", QString(), 120, Qt::AlignLeft | Qt::AlignVCenter)
        // Wide enough for a draw's three numbers back to back ("010203").
        << col("ls_c6", QString(), 300, Qt::AlignLeft | Qt::AlignVCenter);
+  // The cells stand 13 units apart from 14 on, as those of the objects laid
+  // out cell by cell do (dw_yz111, dw_zjsh); the room between is its
+  // column's (grid_model.h), so that a category's total of three digits
+  // keeps its size beside those of two.
+  int x = 14;
+  for (Column& c : cols) {
+    if (!c.visible) continue;
+    c.x = x;
+    x += c.width + 13;
+  }
   for (Column& c : cols) {
     c.maxLength = c.name == u"ls_issue" ? 10 : 3;
     // The captions stand on the table's own white.
@@ -224,22 +234,34 @@ const GridObject& dw_yz111() {
   static const GridObject obj = [] {
     GridObject o;
     o.name = QStringLiteral("dw_yz111");
-    o.columns = {col("ls_issue", QStringLiteral("   期号"), 370)};
-    o.columns[0].maxLength = 30;
-    o.columns[0].headerAlign = Qt::AlignLeft | Qt::AlignVCenter;
-    const char* names[5] = {"ls_a1", "ls_a2", "ls_a3", "ls_a4", "ls_a5"};
-    const int widths[5] = {69, 69, 69, 64, 64};
-    for (int i = 0; i < 5; ++i) {
-      Column c = col(names[i], QString::number(i + 1), widths[i]);
-      c.maxLength = i == 0 ? 6 : 3;
+    // The cells' places and widths; each column reaches to the next one's
+    // place, the gap reaching to the right edge of its cells (1093).
+    struct Cells {
+      const char* name;
+      QString header;
+      int x, width, maxLength;
+    };
+    // clang-format off
+    const Cells cells[8] = {
+        {"ls_issue", QStringLiteral("   期号"), 14, 370, 30},
+        {"ls_a1", QStringLiteral("1"), 398, 69, 6},
+        {"ls_a2", QStringLiteral("2"), 480, 69, 3},
+        {"ls_a3", QStringLiteral("3"), 562, 69, 3},
+        {"ls_a4", QStringLiteral("4"), 645, 64, 3},
+        {"ls_a5", QStringLiteral("5"), 722, 64, 3},
+        {"ls_a6", QStringLiteral("中出"), 800, 128, 3},
+        {"ls_b3", QStringLiteral("间隔"), 942, 151, 0},
+    };
+    // clang-format on
+    for (const Cells& k : cells) {
+      Column c = col(k.name, k.header, k.width);
+      c.x = k.x;
+      c.maxLength = k.maxLength;
+      c.editable = true;
       o.columns << c;
     }
-    Column verdict = col("ls_a6", QStringLiteral("中出"), 128);
-    verdict.maxLength = 3;
-    Column gap = col("ls_b3", QStringLiteral("间隔"), 155);
-    gap.bold = true;
-    o.columns << verdict << gap;
-    for (Column& c : o.columns) c.editable = true;
+    o.columns[0].headerAlign = Qt::AlignLeft | Qt::AlignVCenter;
+    o.columns[7].bold = true;
     o.fontPointSize = 9;
     o.headerColor = kGreen;
     // Columns: ls_issue 1, ls_a1..ls_a5 2..6, ls_a6 7, ls_b3 8.
@@ -266,6 +288,10 @@ const GridObject& dw_yz222() {
     o.name = QStringLiteral("dw_yz222");
     o.columns = {col("ls_issue", QStringLiteral("   期号"), 384, Qt::AlignRight | Qt::AlignVCenter),
                  col("ls_a1", QStringLiteral("1"), 544), col("ls_a2", QStringLiteral("2"), 485)};
+    // Placed at 14, 411 and 969: the row is 1440 units wide, more than the
+    // grids that show it.
+    const int places[3] = {14, 411, 969};
+    for (int i = 0; i < 3; ++i) o.columns[i].x = places[i];
     o.columns[0].maxLength = 30;
     o.columns[0].headerAlign = Qt::AlignLeft | Qt::AlignVCenter;
     o.columns[1].maxLength = 6;

@@ -41,6 +41,13 @@ const rt::GridObject& dw_zjsh() {
               << col("a15", "ABC", 146, 4) << col("a16", "DEF", 160, 4) << col("a17", "GHI", 146, 4)
               << col("a18", "JKL", 151, 4) << col("a19", "LMN", 146, 4) << col("a20", "A20", 137, 4)
               << col("a21", "A21", 146, 4);
+    // The cells' places (the kill captions stand 5 units to the left and as
+    // much wider). The row reaches to 5362, the right edge of a21's cells:
+    // the window's grids end about where a13 does, a14 to a21 lying beyond.
+    static const int places[23] = {14,   425,  791,  928,  1056, 1193, 1317, 1440,
+                                   1568, 1701, 1824, 1952, 2085, 2213, 2350, 4110,
+                                   4247, 4407, 4581, 4741, 4905, 5065, 5216};
+    for (int i = 0; i < 23; ++i) o.columns[i].x = places[i];
     // Flat captions on their grounds: the kill columns in runs of three a
     // colour, "统计" and "A" in the fifth, the letter groups in their own;
     // bold from the first kill column on.

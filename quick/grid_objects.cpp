@@ -91,6 +91,12 @@ const GridObject& dw_qyhsfx_tj() {
     o.columns << col("a17", QStringLiteral("GHI"), 151) << col("a18", QStringLiteral("JKL"), 137)
               << col("a19", QStringLiteral("LMN"), 123) << col("a20", QStringLiteral("A20"), 169)
               << col("a21", QStringLiteral("A21"), 155);
+    // The cells' places (their captions stand a few units to the left, a few
+    // wider); the row reaches to 8118, the right edge of a21's cells.
+    static const int places[23] = {14,   293,  471,  937,  1344, 1765, 2231, 2656,
+                                   3099, 3511, 3913, 4329, 4777, 5166, 5582, 6002,
+                                   6418, 6894, 7328, 7493, 7643, 7781, 7963};
+    for (int i = 0; i < 23; ++i) o.columns[i].x = places[i];
     raisedCaption(o.columns[0]);
     raisedCaption(o.columns[1]);
     // The values 0 to 13 in runs of three a ground, then the five letter

@@ -269,7 +269,10 @@ QString EditMask::toQtMask(const QString& mask) {
 void EditMask::setEditMask(const QString& mask) {
   mask_ = mask;
   const QSignalBlocker block(this);
-  setInputMask(mask.isEmpty() ? QString() : toQtMask(mask) + ";_");
+  // The places not yet typed show as blanks, as the layouts' masked edits
+  // do: "01" in a field of five digits reads "01", not "01___", and its box
+  // is sized for the text alone. text() leaves the blanks out.
+  setInputMask(mask.isEmpty() ? QString() : toQtMask(mask) + "; ");
 }
 
 bool EditMask::isDateMask() const {
@@ -313,7 +316,35 @@ void EditMask::setDate(const QDate& d) {
   QLineEdit::setText(d.isValid() ? d.toString(fmt) : QString());
 }
 
-RT_FOCUS_SIGNALS(EditMask, QLineEdit)
+// Entered by the keyboard, the field's text is selected whole, as in every
+// other edit, so that what is typed replaces it: the mask alone would put
+// the cursor on the first place and have the digits typed overwrite the old
+// ones one by one, leaving those after them.
+void EditMask::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  if (!inputMask().isEmpty() &&
+      (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
+       e->reason() == Qt::ShortcutFocusReason))
+    selectAll();
+  if (countsAsFocusChange(e)) emit getFocus();
+}
+
+void EditMask::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  if (countsAsFocusChange(e)) emit loseFocus();
+}
+
+// The places not yet typed are blank and look like empty room: a click
+// there puts the cursor after the last place typed, where the next digit
+// goes, not on a place further right.
+void EditMask::mousePressEvent(QMouseEvent* e) {
+  QLineEdit::mousePressEvent(e);
+  if (inputMask().isEmpty() || hasSelectedText() || e->button() != Qt::LeftButton) return;
+  const QString shown = displayText();
+  qsizetype typed = shown.size();
+  while (typed > 0 && shown[typed - 1] == u' ') --typed;
+  if (cursorPosition() > typed) setCursorPosition(int(typed));
+}
 
 // ---- DropDownListBox ----
 

@@ -158,7 +158,8 @@ class EditMask : public QLineEdit {
   void setEditMask(const QString& mask);
   const QString& editMask() const { return mask_; }
   bool isDateMask() const;
-  // The text as shown, without the mask's blank places.
+  // The text as shown, without the mask's blank places (the places not
+  // typed, shown as blanks).
   QString text() const;
   // A date mask takes a date in any common form ("2014-9-1", "2014/09/01",
   // "20140901") and shows it in its own form.
@@ -175,6 +176,7 @@ class EditMask : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   QString mask_;

@@ -249,9 +249,16 @@ void DataWindow::applyObjectLook() {
   horizontalHeader()->setMinimumSectionSize(1);
   const int pad = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
   QList<QFont> headerFonts;
+  // Placed columns convert by their edges, counted from the first one's
+  // place, where the row starts: a row of them is as many pixels wide as its
+  // extent in units gives, whatever the rounding of each column.
+  int origin = -1;
+  for (int s = 0; s < model_->columnCount() && origin < 0; ++s) origin = model_->xUnits(s);
   for (int s = 0; s < model_->columnCount(); ++s) {
     const int w = model_->widthUnits(s);
-    if (w > 0) setColumnWidth(s, unitsToPxX(w));
+    const int x = model_->xUnits(s) - origin;
+    if (w > 0)
+      setColumnWidth(s, origin >= 0 && x >= 0 ? unitsToPxX(x + w) - unitsToPxX(x) : unitsToPxX(w));
     // A header wider than its column at the header size steps down rather
     // than run into its neighbours.
     QFont sf = hf;

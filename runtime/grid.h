@@ -35,6 +35,11 @@ struct Column {
   ColType type = ColType::Text;
   QString header;
   int width = 0;  // layout units
+  // Where the object places the column, in layout units from the grid's
+  // left edge; -1 when it gives no place. A placed column reaches to the
+  // place of the next column shown (grid_model.h), its width being that of
+  // its cells.
+  int x = -1;
   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
   bool editable = false;
   int maxLength = 0;    // 0 = no limit

@@ -80,11 +80,20 @@ int GridModel::sectionOfGridColumn(int col) const {
   return -1;
 }
 
+int GridModel::xUnits(int section) const {
+  if (section < 0 || section >= shown_.size()) return -1;
+  const Shown& s = shown_[section];
+  if (s.dataCol != 0) return grid_.columns()[s.dataCol - 1].x;
+  return grid_.object()->computed[s.computed - 1].x;
+}
+
 int GridModel::widthUnits(int section) const {
   if (section < 0 || section >= shown_.size()) return 0;
   const Shown& s = shown_[section];
-  if (s.dataCol != 0) return grid_.columns()[s.dataCol - 1].width;
-  return grid_.object()->computed[s.computed - 1].width;
+  const int own = s.dataCol != 0 ? grid_.columns()[s.dataCol - 1].width
+                                 : grid_.object()->computed[s.computed - 1].width;
+  const int x = xUnits(section), next = xUnits(section + 1);
+  return x >= 0 && next > x ? next - x : own;
 }
 
 const Column* GridModel::shownColumn(int section) const {

@@ -34,6 +34,15 @@ class GridModel : public QAbstractTableModel {
   // computed columns of their own after them.
   int ruleColumn(int section) const;
   int sectionOfGridColumn(int col) const;  // -1 when not shown
+  // Where a shown column stands (layout units, -1 when the object gives it
+  // no place) and how wide it is shown. A placed column reaches to the place
+  // of the next column shown: the room between its cells' right edge and its
+  // neighbour belongs to it, as in the layouts the objects were drawn with.
+  // Hidden columns take no room, so the column before one reaches to the
+  // next column shown. The last column, one whose neighbour has no place (or
+  // a place not to its right) and one without a place of its own are as wide
+  // as their cells.
+  int xUnits(int section) const;
   int widthUnits(int section) const;
   int maxLength(int section) const;
   // How the caption of a shown column is framed; a ground of its own

@@ -26,6 +26,7 @@ struct GridObject {
     // When set, the text is drawn in place of that data column's value
     // (a text laid over a column); otherwise it gets a column of its own.
     QString covers;
+    int x = -1;  // a column of its own placed as a data column is (Column::x)
   };
   // A text computed over all rows, shown in the footer strip.
   struct Summary {

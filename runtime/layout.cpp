@@ -156,6 +156,13 @@ QWidget* create(const ControlSpec& s) {
     }
     case Kind::Grid: {
       auto* g = new DataWindow;
+      // A lowered border is the platform's sunken edge, two pixels deep, so
+      // that the view inside it ends where the layouts reckon it does. Other
+      // grids keep the table's own thin frame.
+      if (s.border == Border::Lowered) {
+        g->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        g->setLineWidth(2);
+      }
       if (s.gridObject) g->setDataObject(*s.gridObject);
       g->setVScrollBar(s.vScroll);
       g->setHScrollBar(s.hScroll);

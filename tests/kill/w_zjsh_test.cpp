@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -250,6 +251,41 @@ TEST_F(KillWindowTest, ReductionsChainAcrossPositions) {
   w->em_2->setText("1");
   click(w->cb_6);
   EXPECT_EQ(w->st_10->text(), "10");
+}
+
+// The tolerances show their digits alone, whole in their boxes, and the
+// reduction reads what the user types over them.
+TEST_F(KillWindowTest, TolerancesShowTheirDigitsAloneAndTakeWhatIsTyped) {
+  w_zjsh* w = openWindow();
+  w->show();
+  const struct {
+    rt::EditMask* field;
+    const char* text;
+  } fields[] = {
+      {w->em_1, "01"}, {w->em_2, "01"}, {w->em_3, "012"}, {w->em_4, "012"}, {w->em_5, "012"}};
+  for (const auto& f : fields) {
+    SCOPED_TRACE(f.field->objectName().toStdString());
+    EXPECT_EQ(f.field->text(), f.text);
+    EXPECT_EQ(f.field->displayText().trimmed(), f.text);
+    EXPECT_FALSE(f.field->displayText().contains(u'_'));
+    // Within the frame and the edit's own text margins, 2 px each side.
+    const int frame = f.field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, f.field);
+    EXPECT_LE(f.field->fontMetrics().horizontalAdvance(f.text) + 2 * (frame + 2), f.field->width());
+  }
+  // "01" lets every item with at most one struck number through.
+  click(w->cbx_4);
+  click(w->cb_5);
+  EXPECT_EQ(w->st_10->text(), "110");
+  // Typed over, by a user who tabs into the field: only items without a hit.
+  w->mle_1->setText("");
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  w->em_1->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(w->em_1->hasFocus());
+  QTest::keyClicks(w->em_1, "0");
+  EXPECT_EQ(w->em_1->text(), "0");
+  click(w->cb_5);
+  EXPECT_EQ(w->st_10->text(), "90");
 }
 
 TEST_F(KillWindowTest, KillNumbersTypedApartStrikeLikeTheJoinedOnes) {

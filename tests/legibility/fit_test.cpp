@@ -47,10 +47,10 @@ const QMap<QString, QString> kExceptions = {
     {"w_qyhsfx/ddlb_5", QStringLiteral("four characters in a 61 px box with its arrow")},
 };
 
-// Misfits by pattern: the letter columns (20 px) hold three digits at the
-// smallest size and the letter groups (26 px) four; the counts and totals
-// of a history of more than 100,000 draws are elided there, not run into
-// the next column.
+// Misfits by pattern: the counts and totals of a history of more than
+// 100,000 draws fit neither the letter columns (22 or 23 px) nor the letter
+// groups (29 or 30 px), even at the smallest size; they are elided there,
+// not run into the next column.
 const QList<QRegularExpression> kElided = {
     QRegularExpression(QStringLiteral("^w_\\w+/dw_\\d+\\.ls_[abc]\\d#total-largest$")),
     QRegularExpression(QStringLiteral("^w_\\w+/dw_13\\.ls_[abc]\\d#largest$")),

@@ -24,8 +24,8 @@ namespace {
 
 const QColor kRed(255, 0, 0), kBlue(0, 0, 255);
 
-// Issue, then six count columns 90 units (20 px) wide like the letter
-// columns of the pattern tables; each total under its column, the count of
+// Issue, then six count columns 90 units (20 px) wide, as wide as the
+// letter cells of the pattern tables; each total under its column, the count of
 // rows on a second line under the issue. Neighbouring columns draw in red
 // and blue, so that a text that runs into its neighbour shows in its colour.
 GridObject countObject(const QString& total) {

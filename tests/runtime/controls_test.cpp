@@ -233,6 +233,56 @@ TEST(Controls, EditMaskDatesAndDigits) {
   EXPECT_EQ(digits.text(), "73");
 }
 
+// The places not yet typed show as blanks and are left out of the text read
+// back. Tabbed into, the field's text is replaced by what is typed; a click
+// on the blank room puts the next digit after the last place typed.
+TEST(Controls, EditMaskShowsUntypedPlacesAsBlanks) {
+  struct Case {
+    const char* mask;
+    const char* given;
+    const char* shown;
+    const char* text;
+  } cases[] = {{"#####", "01", "01   ", "01"},
+               {"#####", "012", "012  ", "012"},
+               {"#####", "", "     ", ""},
+               {"##", "7", "7 ", "7"},
+               {"yyyy-mm-dd", "", "    -  -  ", "--"}};
+  for (const Case& c : cases) {
+    EditMask e;
+    e.setEditMask(c.mask);
+    e.setText(c.given);
+    EXPECT_EQ(e.displayText(), c.shown) << c.mask << " \"" << c.given << "\"";
+    EXPECT_EQ(e.text(), c.text) << c.mask << " \"" << c.given << "\"";
+  }
+
+  Host h;
+  SingleLineEdit before(&h.w);
+  EditMask field(&h.w);
+  field.setEditMask("#####");
+  field.setGeometry(10, 40, 120, 24);
+  h.show();
+  field.setText("01");
+  before.setFocus();
+  QTest::keyClick(&before, Qt::Key_Tab);
+  ASSERT_TRUE(field.hasFocus());
+  QTest::keyClicks(&field, "2");
+  EXPECT_EQ(field.text(), "2");
+  EXPECT_EQ(field.displayText(), "2    ");
+  QTest::keyClicks(&field, "12");
+  EXPECT_EQ(field.text(), "212");
+  // A click far right of the digits, on the blank places.
+  QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(field.width() - 8, field.height() / 2));
+  QTest::keyClicks(&field, "x3");
+  EXPECT_EQ(field.text(), "2123");
+  EXPECT_EQ(field.displayText(), "2123 ");
+  QTest::keyClick(&field, Qt::Key_Backspace);
+  QTest::keyClick(&field, Qt::Key_Backspace);
+  EXPECT_EQ(field.text(), "21");
+  field.selectAll();
+  QTest::keyClicks(&field, "1");
+  EXPECT_EQ(field.text(), "1");
+}
+
 TEST(Controls, TabUserSelectionReportsOldAndNew) {
   Host h;
   Tab tab(&h.w);

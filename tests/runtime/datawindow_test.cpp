@@ -501,3 +501,67 @@ TEST(DataWindowRows, TheHeaderBandIsAsHighAsTheObjectSaysUnlessTheGridIsTooLow) 
   EXPECT_LT(dw.horizontalHeader()->height(), rt::unitsToPxY(160));
   EXPECT_TRUE(dw.bandsFit());
 }
+
+// Placed columns reach to the place of the next column shown; a hidden
+// column takes no room, so the one before it reaches past it; the last
+// column, one whose neighbour is not placed and one without a place are as
+// wide as their cells. Their edges convert from the first place, so each
+// placed column starts where its place says.
+TEST(DataWindowColumns, PlacedColumnsReachToTheNextOneShown) {
+  struct Spec {
+    const char* name;
+    int x, width;
+    bool visible;
+    int shownUnits;  // -1: not shown
+  };
+  // clang-format off
+  const Spec specs[] = {
+      {"a",      14, 100, true,  116},  // to b
+      {"b",     130,  50, true,  130},  // past the hidden h, to c
+      {"h",     200,  40, false,  -1},
+      {"c",     260,  60, true,   60},  // d has no place
+      {"d",      -1,  80, true,   80},  // no place of its own
+      {"e",     400,  70, true,  100},  // to the computed column's place
+  };
+  // clang-format on
+  GridObject o;
+  o.name = "dw_placed";
+  for (const Spec& s : specs) {
+    Column c;
+    c.name = s.name;
+    c.header = s.name;
+    c.x = s.x;
+    c.width = s.width;
+    c.visible = s.visible;
+    o.columns << c;
+  }
+  GridObject::Computed own;
+  own.name = "t_own";
+  own.header = "t";
+  own.value = [](const Grid&, int r) { return QString::number(r); };
+  own.width = 30;
+  own.x = 500;
+  o.computed << own;
+
+  DataWindow dw;
+  dw.setDataObject(o);
+  const rt::GridModel* m = dw.gridModel();
+  ASSERT_EQ(m->columnCount(), 6);  // five data columns shown and the computed one
+  int section = 0;
+  for (const Spec& s : specs) {
+    if (s.shownUnits < 0) {
+      EXPECT_EQ(m->sectionOfGridColumn(dw.grid().columnIndex(s.name)), -1) << s.name;
+      continue;
+    }
+    SCOPED_TRACE(s.name);
+    ASSERT_EQ(m->gridColumn(section), dw.grid().columnIndex(s.name));
+    EXPECT_EQ(m->widthUnits(section), s.shownUnits);
+    if (s.x >= 0 && s.x < 400)  // those before the column without a place
+      EXPECT_EQ(dw.horizontalHeader()->sectionPosition(section), rt::unitsToPxX(s.x - 14));
+    ++section;
+  }
+  EXPECT_EQ(m->widthUnits(5), 30);  // the last: its own width
+  EXPECT_EQ(dw.columnWidth(3), rt::unitsToPxX(80));
+  EXPECT_EQ(dw.columnWidth(4), rt::unitsToPxX(500 - 14) - rt::unitsToPxX(400 - 14));
+  EXPECT_EQ(dw.columnWidth(5), rt::unitsToPxX(530 - 14) - rt::unitsToPxX(500 - 14));
+}
