@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -247,28 +248,23 @@ void DataWindow::applyObjectLook() {
   // Columns are as wide as the object says, however narrow: the header's
   // own minimum would widen the one-character result columns.
   horizontalHeader()->setMinimumSectionSize(1);
-  const int pad = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
-  QList<QFont> headerFonts;
   // Placed columns convert by their edges, counted from the first one's
   // place, where the row starts: a row of them is as many pixels wide as its
   // extent in units gives, whatever the rounding of each column.
   int origin = -1;
   for (int s = 0; s < model_->columnCount() && origin < 0; ++s) origin = model_->xUnits(s);
+  rowWidths_.clear();
+  cellWidths_.clear();
   for (int s = 0; s < model_->columnCount(); ++s) {
     const int w = model_->widthUnits(s);
     const int x = model_->xUnits(s) - origin;
-    if (w > 0)
-      setColumnWidth(s, origin >= 0 && x >= 0 ? unitsToPxX(x + w) - unitsToPxX(x) : unitsToPxX(w));
-    // A header wider than its column at the header size steps down rather
-    // than run into its neighbours.
-    QFont sf = hf;
-    const int c = model_->gridColumn(s);
-    if (c > 0) sf.setBold(grid_.columns()[c - 1].headerBold);
-    headerFonts << fittingFont(sf, model_->headerData(s, Qt::Horizontal).toString(),
-                               columnWidth(s) - pad);
+    rowWidths_ << (w <= 0                  ? -1
+                   : origin >= 0 && x >= 0 ? unitsToPxX(x + w) - unitsToPxX(x)
+                                           : unitsToPxX(w));
+    cellWidths_ << std::min(rowWidths_.last(), unitsToPxX(model_->cellWidthUnits(s)));
   }
-  model_->setHeaderFonts(headerFonts);
-  headerFonts_ = headerFonts;
+  headerFont_ = hf;
+  fitColumnsToView(true);
   footerLineH_ = 0;
   const int rh = obj->rowHeight > 0 ? unitsToPxY(obj->rowHeight) : fontMetrics().height() + 4;
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -278,6 +274,67 @@ void DataWindow::applyObjectLook() {
   headerBandPx_ = obj->headerHeight > 0 ? unitsToPxY(obj->headerHeight) : 0;
   updateGeometries();
   fitBands();
+}
+
+void DataWindow::fitColumnsToView(bool always) {
+  if (fittingColumns_ || rowWidths_.size() != model_->columnCount()) return;
+  QScopedValueRollback<bool> guard(fittingColumns_, true);
+  QList<int> widths = rowWidths_;
+  // A row laid out to fit its control, with no scroll bar to reach past the
+  // view, would lose its last column under the vertical scroll bar: the room
+  // between the columns gives way first, the cells keep their width.
+  int total = 0, rooms = 0;
+  for (int s = 0; s < widths.size(); ++s) {
+    if (widths[s] < 0) continue;
+    total += widths[s];
+    rooms += widths[s] - cellWidths_[s];
+  }
+  const int view = viewport()->width();
+  if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && rooms > 0 && total > view &&
+      total <= width() - 2 * frameWidth()) {
+    const int take = std::min(total - view, rooms);
+    int taken = 0;
+    for (int s = 0; s < widths.size(); ++s) {
+      if (widths[s] < 0) continue;
+      const int cut = (widths[s] - cellWidths_[s]) * take / rooms;
+      widths[s] -= cut;
+      taken += cut;
+    }
+    // What the shares leave over comes off the rightmost rooms.
+    for (int s = int(widths.size()) - 1; taken<take; s = s> 0 ? s - 1 : int(widths.size()) - 1)
+      if (widths[s] > cellWidths_[s]) {
+        --widths[s];
+        ++taken;
+      }
+  }
+  bool changed = false;
+  for (int s = 0; s < widths.size(); ++s)
+    if (widths[s] >= 0 && columnWidth(s) != widths[s]) {
+      setColumnWidth(s, widths[s]);
+      changed = true;
+    }
+  if (!changed && !always) return;
+  const int pad = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+  QList<QFont> headerFonts;
+  for (int s = 0; s < widths.size(); ++s) {
+    // A header wider than its column at the header size steps down rather
+    // than run into its neighbours.
+    QFont sf = headerFont_;
+    const int c = model_->gridColumn(s);
+    if (c > 0) sf.setBold(grid_.columns()[c - 1].headerBold);
+    headerFonts << fittingFont(sf, model_->headerData(s, Qt::Horizontal).toString(),
+                               columnWidth(s) - pad);
+  }
+  model_->setHeaderFonts(headerFonts);
+  headerFonts_ = headerFonts;
+  // A low grid draws its captions smaller than these.
+  if (!always) fitBands();
+}
+
+bool DataWindow::viewportEvent(QEvent* e) {
+  // The vertical scroll bar coming or going changes the view's width.
+  if (e->type() == QEvent::Resize) fitColumnsToView(false);
+  return QTableView::viewportEvent(e);
 }
 
 void DataWindow::setVScrollBar(bool on) {

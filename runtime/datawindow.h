@@ -104,12 +104,16 @@ class DataWindow : public QTableView {
   void resizeEvent(QResizeEvent* e) override;
   void scrollContentsBy(int dx, int dy) override;
   void updateGeometries() override;
+  bool viewportEvent(QEvent* e) override;
 
  private:
   class Footer;
   friend class Footer;
 
   void applyObjectLook();
+  // Sets the columns' widths for the view's width now and fits the captions
+  // to them: always, or only when a width changed.
+  void fitColumnsToView(bool always);
   void updateTabKey();
   void syncCurrentFromGrid(int row);
   void scrollFromGrid(int row);
@@ -135,6 +139,10 @@ class DataWindow : public QTableView {
   // The header fonts as the object asks for them; fitBands() draws the
   // header smaller than these when the grid is too low.
   QList<QFont> headerFonts_;
+  QFont headerFont_;       // the object's caption font
+  QList<int> rowWidths_;   // per shown column, px, with its room; -1 unset
+  QList<int> cellWidths_;  // per shown column, px, its cells alone
+  bool fittingColumns_ = false;
   QFont footerFont_;
   int footerLineH_ = 0;  // 0: from the cell font
   int fittingBands_ = 0;

@@ -87,13 +87,16 @@ int GridModel::xUnits(int section) const {
   return grid_.object()->computed[s.computed - 1].x;
 }
 
-int GridModel::widthUnits(int section) const {
+int GridModel::cellWidthUnits(int section) const {
   if (section < 0 || section >= shown_.size()) return 0;
   const Shown& s = shown_[section];
-  const int own = s.dataCol != 0 ? grid_.columns()[s.dataCol - 1].width
-                                 : grid_.object()->computed[s.computed - 1].width;
+  return s.dataCol != 0 ? grid_.columns()[s.dataCol - 1].width
+                        : grid_.object()->computed[s.computed - 1].width;
+}
+
+int GridModel::widthUnits(int section) const {
   const int x = xUnits(section), next = xUnits(section + 1);
-  return x >= 0 && next > x ? next - x : own;
+  return x >= 0 && next > x ? next - x : cellWidthUnits(section);
 }
 
 const Column* GridModel::shownColumn(int section) const {

@@ -44,6 +44,8 @@ class GridModel : public QAbstractTableModel {
   // as their cells.
   int xUnits(int section) const;
   int widthUnits(int section) const;
+  // The width of the column's cells alone, without the room up to the next.
+  int cellWidthUnits(int section) const;
   int maxLength(int section) const;
   // How the caption of a shown column is framed; a ground of its own
   // without a frame is drawn flat. Computed columns of their own are drawn

@@ -28,7 +28,9 @@ TEST_F(WDataTest, AnImportOfAFileThatStopsPartWayStoresNothing) {
   const struct {
     qint64 at;
     bool endEarly;
-  } faults[] = {{1 << 16, false}, {file.size() / 3 + 7, false}, {file.size() - 3, false},
+  } faults[] = {{1 << 16, false},
+                {file.size() / 3 + 7, false},
+                {file.size() - 3, false},
                 {file.size() / 2, true}};
   for (const auto& f : faults) {
     testenv::FailingReads failing("draws.txt", f.at, f.endEarly);
@@ -45,7 +47,8 @@ TEST_F(WDataTest, AnImportOfAFileThatStopsPartWayStoresNothing) {
   emit w->ddlb_6->selectionChanged(1);
   w->ddlb_6->setText("100");
   QByteArray two;
-  for (int i = 1; i <= 90; ++i) two += QString("20301226-%1\t12345\r\n").arg(i, 3, 10, QChar('0')).toUtf8();
+  for (int i = 1; i <= 90; ++i)
+    two += QString("20301226-%1\t12345\r\n").arg(i, 3, 10, QChar('0')).toUtf8();
   const QString twoPath = writeFile("two.txt", two);
   {
     testenv::FailingReads failing("two.txt", two.size() / 2);

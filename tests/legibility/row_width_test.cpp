@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPointer>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -125,6 +126,48 @@ TEST_F(RowWidthTest, KillGridsEndAtTheStatisticsColumn) {
     EXPECT_FALSE(dw->horizontalScrollBar()->isVisible());
   }
   delete w.data();
+}
+
+// The verification grid is laid out to fit its control. Once its rows need
+// the vertical scroll bar, the room between the columns gives way to it, so
+// the gap column and its caption stay whole; the rows are their full width
+// again when the bar goes.
+TEST_F(RowWidthTest, VerificationRowsStayInTheirViewBesideTheScrollBar) {
+  for (const char* window : {"w_zx", "w_zx_2fs", "w_zx_3", "w_zx_3fs", "w_zx_hz27"}) {
+    SCOPED_TRACE(window);
+    QPointer<QWidget> w = make(QString::fromLatin1(window));
+    ASSERT_TRUE(w);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    auto* dw = w->findChild<rt::DataWindow*>(QStringLiteral("dw_11"));
+    ASSERT_NE(dw, nullptr);
+    const rt::GridModel* m = dw->gridModel();
+    const QHeaderView* hh = dw->horizontalHeader();
+    for (int i = 0; i < 60; ++i) {
+      const int r = dw->insertRow(0);
+      dw->setItem(r, "ls_issue", QStringLiteral("20140822%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+      dw->setItem(r, "ls_b3", QStringLiteral("88"));
+    }
+    QTest::qWait(1);
+    ASSERT_TRUE(dw->isVisible());
+    ASSERT_TRUE(dw->verticalScrollBar()->isVisible());
+    const int view = dw->viewport()->width();
+    EXPECT_LE(hh->length(), view);
+    EXPECT_GE(hh->length(), view - 1);
+    for (int s = 0; s < m->columnCount(); ++s)
+      EXPECT_GE(dw->columnWidth(s), rt::unitsToPxX(m->cellWidthUnits(s))) << s;
+    const int gap = sectionOf(*dw, "ls_b3");
+    EXPECT_FALSE(dw->fitCell(gap, QStringLiteral("88")).elided);
+    const QFont caption = m->headerData(gap, Qt::Horizontal, Qt::FontRole).value<QFont>();
+    EXPECT_LE(QFontMetrics(caption).horizontalAdvance(QStringLiteral("间隔")),
+              hh->sectionSize(gap));
+
+    dw->grid().reset();
+    QTest::qWait(1);
+    ASSERT_FALSE(dw->verticalScrollBar()->isVisible());
+    EXPECT_EQ(hh->length(), 236);
+    delete w.data();
+  }
 }
 
 // The merge table of 200 draws, enlarged: its category totals of three
