@@ -3,6 +3,9 @@
 // database made from the schema, and a run in a temporary home.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
@@ -12,6 +15,9 @@
 #include "bench_history.h"
 #include "resources/draw_table.h"
 #include "resources/resources.h"
+#include "runtime/app_globals.h"
+#include "runtime/dialogs.h"
+#include "runtime/fonts.h"
 #include "runtime/odbc_setup.h"
 #include "runtime/transaction.h"
 
@@ -46,6 +52,51 @@ inline int runInTemporaryHome(int& argc, char** argv, QTemporaryDir& dir) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  return 0;
+}
+
+// The game database of game "1" in data/ made afresh holding `draws`, with
+// sqlca connected to it as the windows expect.
+inline void openGameDatabase(const QList<draws::Draw>& draws) {
+  sqlca.disconnect();
+  QDir().mkpath(QStringLiteral("data"));
+  const QString file = QDir::current().absoluteFilePath(QStringLiteral("data/Wqy11x5.db"));
+  QFile::remove(file);
+  marlinapp::setGame(QStringLiteral("1"));
+  sqlca.DBMS = QStringLiteral("ODBC");
+  sqlca.AutoCommit = false;
+  connectDatabase(sqlca, QStringLiteral("Wqy11x5"), file);
+  storeDraws(sqlca, draws);
+}
+
+// The temporary folder a window benchmark runs in, and its scripted dialogs.
+inline QTemporaryDir*& scratchDir() {
+  static QTemporaryDir* dir = nullptr;
+  return dir;
+}
+inline rt::ScriptedDialogs*& scriptedDialogs() {
+  static rt::ScriptedDialogs* dialogs = nullptr;
+  return dialogs;
+}
+
+// Runs the registered benchmarks of the program's windows as the program
+// runs them, offscreen: the data sources, settings and data/ in a temporary
+// folder (never the real home), the program's look, scripted dialogs.
+inline int runWindowBenchmarks(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir dir;
+  scratchDir() = &dir;
+  qputenv("ODBCINI", dir.filePath(QStringLiteral("odbc.ini")).toLocal8Bit());
+  QDir::setCurrent(dir.path());
+  rt::ensureUtf8Ctype();
+  QApplication app(argc, argv);
+  rt::applyUiLook();
+  scriptedDialogs() = rt::installScriptedDialogs();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  sqlca.disconnect();
+  scratchDir() = nullptr;
   return 0;
 }
 

@@ -29,18 +29,9 @@
 
 namespace {
 
-QTemporaryDir* g_dir = nullptr;
-rt::ScriptedDialogs* g_dialogs = nullptr;
-
 w_zx* window() {
   static w_zx* w = [] {
-    QDir().mkpath(QStringLiteral("data"));
-    const QString file = QDir::current().absoluteFilePath(QStringLiteral("data/Wqy11x5.db"));
-    marlinapp::setGame(QStringLiteral("1"));
-    sqlca.DBMS = QStringLiteral("ODBC");
-    sqlca.AutoCommit = false;
-    bench::connectDatabase(sqlca, QStringLiteral("Wqy11x5"), file);
-    bench::storeDraws(sqlca, bench::randomDraws(200));
+    bench::openGameDatabase(bench::randomDraws(200));
     w_zx* opened = rt::openWindow<w_zx>();
     if (!opened) std::abort();
     return opened;
@@ -51,7 +42,7 @@ w_zx* window() {
 // A file of `chars` characters: the pairs "01," … "11," over and over, no
 // blank and no line break.
 QString longItemFile(qsizetype chars) {
-  const QString path = g_dir->filePath(QStringLiteral("item%1.txt").arg(chars));
+  const QString path = bench::scratchDir()->filePath(QStringLiteral("item%1.txt").arg(chars));
   if (QFile::exists(path)) return path;
   QByteArray bytes;
   bytes.reserve(chars);
@@ -73,7 +64,7 @@ void repaint(benchmark::State& state, rt::DataWindow* dw) {
 void BM_NumberListRepaint(benchmark::State& state) {
   w_zx* w = window();
   w->cb_15_clicked();
-  g_dialogs->chooseFile(longItemFile(state.range(0)));
+  bench::scriptedDialogs()->chooseFile(longItemFile(state.range(0)));
   w->cb_10_clicked();
   if (w->dw_10->rowCount() != 1 || w->dw_10->text(1, "ls_issue").size() != state.range(0)) {
     state.SkipWithError("the item was not imported whole");
@@ -87,14 +78,15 @@ BENCHMARK(BM_NumberListRepaint)->Arg(30)->Arg(10'000'000)->Unit(benchmark::kMill
 void BM_ConditionListRepaint(benchmark::State& state) {
   w_zx* w = window();
   w->cb_7_clicked();
-  const QString path = g_dir->filePath(QStringLiteral("cond%1.txt").arg(state.range(0)));
+  const QString path =
+      bench::scratchDir()->filePath(QStringLiteral("cond%1.txt").arg(state.range(0)));
   {
     QFile f(path);
     const QByteArray row =
         QByteArray(state.range(0), '1') + QByteArrayLiteral("\tA**\t>\t0\t\t\r\n");
     if (!f.open(QIODevice::WriteOnly) || f.write(row) != row.size()) std::abort();
   }
-  g_dialogs->chooseFile(path);
+  bench::scriptedDialogs()->chooseFile(path);
   w->cb_6_clicked();
   if (w->dw_9->rowCount() != 1 || w->dw_9->text(1, "ls_issue").size() != state.range(0)) {
     state.SkipWithError("the condition was not imported whole");
@@ -120,20 +112,4 @@ BENCHMARK(BM_ListBoxRepaint)->Arg(30)->Arg(10'000'000)->Unit(benchmark::kMillise
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir dir;
-  g_dir = &dir;
-  qputenv("ODBCINI", dir.filePath(QStringLiteral("odbc.ini")).toLocal8Bit());
-  QDir::setCurrent(dir.path());
-  rt::ensureUtf8Ctype();
-  QApplication app(argc, argv);
-  rt::applyUiLook();
-  g_dialogs = rt::installScriptedDialogs();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  delete window();
-  sqlca.disconnect();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::runWindowBenchmarks(argc, argv); }

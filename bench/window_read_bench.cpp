@@ -26,21 +26,12 @@
 
 namespace {
 
-QTemporaryDir* g_dir = nullptr;
 int g_stored = -1;
 
 // The game database of game "1" holding n draws, sqlca connected to it.
 void storeDraws(int n) {
   if (g_stored == n) return;
-  sqlca.disconnect();
-  QDir().mkpath(QStringLiteral("data"));
-  const QString file = QDir::current().absoluteFilePath(QStringLiteral("data/Wqy11x5.db"));
-  QFile::remove(file);
-  marlinapp::setGame(QStringLiteral("1"));
-  sqlca.DBMS = QStringLiteral("ODBC");
-  sqlca.AutoCommit = false;
-  bench::connectDatabase(sqlca, QStringLiteral("Wqy11x5"), file);
-  bench::storeDraws(sqlca, bench::randomDraws(n));
+  bench::openGameDatabase(bench::randomDraws(n));
   g_stored = n;
 }
 
@@ -84,19 +75,4 @@ BENCHMARK(BM_DirectTwoDataModeA)->Arg(15000)->Arg(100000)->Unit(benchmark::kMill
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir dir;
-  g_dir = &dir;
-  // Data sources, settings and data/ live in the temporary folder.
-  qputenv("ODBCINI", dir.filePath(QStringLiteral("odbc.ini")).toLocal8Bit());
-  QDir::setCurrent(dir.path());
-  rt::ensureUtf8Ctype();
-  QApplication app(argc, argv);
-  rt::installScriptedDialogs();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  sqlca.disconnect();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::runWindowBenchmarks(argc, argv); }

@@ -12,6 +12,15 @@ namespace {
 
 class ChatTest : public AppTest {
  protected:
+  // "x" typed and sent, and the send refused: the user is told and keeps it.
+  void expectRefusedSend() {
+    w->mle_1->setText("x");
+    w->cb_3_clicked();
+    ASSERT_EQ(dialogs->boxes.size(), 1);
+    EXPECT_EQ(dialogs->boxes[0].title, "提示!");
+    EXPECT_EQ(dialogs->boxes[0].text, "更新失败,可能网络因素,请您稍后在试.");
+    EXPECT_EQ(w->mle_1->text(), "x");
+  }
   void SetUp() override {
     AppTest::SetUp();
     cs_ = qEnvironmentVariable("MARLIN_CHAT_TEST_ODBC");
@@ -144,12 +153,7 @@ TEST_F(ChatTest, EmptyInputIsRefused) {
 TEST_F(ChatTest, FailedSendKeepsTheInput) {
   ASSERT_NE(server.execute("DROP TABLE dbo.tab_qyssc_hy"), -1);
   ASSERT_EQ(server.commit(), 0);
-  w->mle_1->setText("x");
-  w->cb_3_clicked();
-  ASSERT_EQ(dialogs->boxes.size(), 1);
-  EXPECT_EQ(dialogs->boxes[0].title, "提示!");
-  EXPECT_EQ(dialogs->boxes[0].text, "更新失败,可能网络因素,请您稍后在试.");
-  EXPECT_EQ(w->mle_1->text(), "x");
+  expectRefusedSend();
 }
 
 // The newest line numbered at the end of the 64-bit range leaves no number
@@ -164,12 +168,7 @@ TEST_F(ChatTest, NoLineFollowsTheLargestNumber) {
   ASSERT_EQ(server.commit(), 0);
   w->cb_7_clicked();
   ASSERT_EQ(w->dw_2->text(w->dw_2->rowCount(), u"ls_data"), "9223372036854775807");
-  w->mle_1->setText("x");
-  w->cb_3_clicked();
-  ASSERT_EQ(dialogs->boxes.size(), 1);
-  EXPECT_EQ(dialogs->boxes[0].title, "提示!");
-  EXPECT_EQ(dialogs->boxes[0].text, "更新失败,可能网络因素,请您稍后在试.");
-  EXPECT_EQ(w->mle_1->text(), "x");
+  expectRefusedSend();
   EXPECT_EQ(stored("ls_hy LIKE '%-->x'").size(), 0u);
   EXPECT_EQ(stored("ls_data IS NOT NULL").size(), 61u);
 }
