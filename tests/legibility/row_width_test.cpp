@@ -148,9 +148,9 @@ TEST_F(RowWidthTest, VerificationRowsStayInTheirViewBesideTheScrollBar) {
       dw->setItem(r, "ls_issue", QStringLiteral("20140822%1").arg(i + 1, 3, 10, QLatin1Char('0')));
       dw->setItem(r, "ls_b3", QStringLiteral("88"));
     }
-    QTest::qWait(1);
     ASSERT_TRUE(dw->isVisible());
-    ASSERT_TRUE(dw->verticalScrollBar()->isVisible());
+    // The bar comes and goes with a layout pass of its own.
+    ASSERT_TRUE(QTest::qWaitFor([dw] { return dw->verticalScrollBar()->isVisible(); }));
     const int view = dw->viewport()->width();
     EXPECT_LE(hh->length(), view);
     EXPECT_GE(hh->length(), view - 1);
@@ -163,8 +163,7 @@ TEST_F(RowWidthTest, VerificationRowsStayInTheirViewBesideTheScrollBar) {
               hh->sectionSize(gap));
 
     dw->grid().reset();
-    QTest::qWait(1);
-    ASSERT_FALSE(dw->verticalScrollBar()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([dw] { return !dw->verticalScrollBar()->isVisible(); }));
     EXPECT_EQ(hh->length(), 236);
     delete w.data();
   }
