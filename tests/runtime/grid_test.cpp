@@ -54,11 +54,6 @@ void fill(Grid& g, const QList<QStringList>& rows) {
   }
 }
 
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void writeFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -375,14 +370,14 @@ TEST(Grid, SaveAsTextRoundTrip) {
   Grid g(textCols({"issue", "name", "note"}));
   fill(g, {{"1", "前二", "<null>"}, {"2", "", "a b,c"}});
   ASSERT_EQ(g.saveAsText("out.txt"), 1);
-  EXPECT_EQ(readFile("out.txt"), QString("1\t前二\t\r\n2\t\ta b,c\r\n").toUtf8());
+  EXPECT_EQ(testenv::readBytes("out.txt"), QString("1\t前二\t\r\n2\t\ta b,c\r\n").toUtf8());
 
   ASSERT_EQ(g.saveAsText("head.txt", true), 1);
   Grid back(textCols({"issue", "name", "note"}));
   EXPECT_EQ(back.importText("head.txt", 2), 2);
   for (int c = 1; c <= 3; ++c)
     EXPECT_EQ(back.column(back.columnName(c)), g.column(g.columnName(c)));
-  EXPECT_TRUE(readFile("head.txt").startsWith("issue\tname\tnote\r\n"));
+  EXPECT_TRUE(testenv::readBytes("head.txt").startsWith("issue\tname\tnote\r\n"));
 
   EXPECT_EQ(g.saveAsText(testenv::workDir() + "/no/such/dir/x.txt"), -1);
 }
@@ -391,7 +386,7 @@ TEST(Grid, SaveAsXlsxWritesWorkbook) {
   Grid g(textCols({"issue", "a1"}));
   fill(g, {{"20240101001", "前二"}, {"20240101002", "<null>"}});
   ASSERT_EQ(g.saveAsXlsx("out.xlsx"), 1);
-  const QByteArray zip = readFile("out.xlsx");
+  const QByteArray zip = testenv::readBytes("out.xlsx");
   ASSERT_TRUE(zip.startsWith("PK"));
   const auto types = zipMember(zip, "[Content_Types].xml");
   ASSERT_TRUE(types.has_value());
@@ -405,7 +400,8 @@ TEST(Grid, SaveAsXlsxWritesWorkbook) {
   EXPECT_FALSE(strings->contains("issue")) << "no heading row unless asked";
 
   ASSERT_EQ(g.saveAsXlsx("head.xlsx", true), 1);
-  EXPECT_TRUE(zipMember(readFile("head.xlsx"), "xl/sharedStrings.xml")->contains("issue"));
+  EXPECT_TRUE(
+      zipMember(testenv::readBytes("head.xlsx"), "xl/sharedStrings.xml")->contains("issue"));
 
   EXPECT_EQ(g.saveAsXlsx(testenv::workDir() + "/no/such/dir/x.xlsx"), -1);
 }

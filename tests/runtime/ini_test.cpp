@@ -4,14 +4,10 @@
 #include <QFile>
 #include <QStringEncoder>
 
+#include "support/test_env.h"
 #include "runtime/ini.h"
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
   QFile f(path);
@@ -37,7 +33,7 @@ TEST(Ini, ValuesRoundTripVerbatim) {
     EXPECT_EQ(rt::profileString(file, "yuche", QStringLiteral("t%1").arg(i), "dflt"), values[i])
         << i;
   // Relative names are in the current directory, written as UTF-8.
-  EXPECT_TRUE(readAll(QDir::current().filePath(file)).contains("t3=前二,后三 第1期"));
+  EXPECT_TRUE(testenv::readBytes(QDir::current().filePath(file)).contains("t3=前二,后三 第1期"));
 }
 
 TEST(Ini, OverwriteKeepsOtherEntriesAndIgnoresCase) {
@@ -52,7 +48,7 @@ TEST(Ini, OverwriteKeepsOtherEntriesAndIgnoresCase) {
   EXPECT_EQ(rt::profileString(file, "start", "newkey", ""), "v");
   EXPECT_EQ(rt::profileString(file, "other", "first", ""), "9");
   EXPECT_EQ(rt::profileString(file, "added", "k", ""), "w");
-  const QByteArray text = readAll(file);
+  const QByteArray text = testenv::readBytes(file);
   EXPECT_TRUE(text.startsWith("; settings\n[Start]\nFirst=0\nfirst6=2\nnewkey=v\n"))
       << text.constData();
   EXPECT_EQ(text.count("first="), 1);  // [other] keeps its own entry once
@@ -75,7 +71,7 @@ TEST(Ini, ReadsGb18030WhenNotUtf8) {
   // A write re-saves the file as UTF-8 without losing the old entry.
   ASSERT_EQ(rt::setProfileString("gb.ini", "yuche", "yz2", "三"), 1);
   EXPECT_EQ(rt::profileString("gb.ini", "yuche", "yz1", ""), QStringLiteral("直选二,组选"));
-  EXPECT_TRUE(readAll("gb.ini").contains("yz1=直选二,组选"));
+  EXPECT_TRUE(testenv::readBytes("gb.ini").contains("yz1=直选二,组选"));
 }
 
 TEST(Ini, MissingFileSectionOrKeyGivesDefault) {

@@ -19,11 +19,6 @@ namespace {
 
 QByteArray gb(const QString& s) { return QStringEncoder("GB18030").encode(s); }
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 QList<rt::Column> columns() {
   rt::Column a, b;
   a.name = "a";
@@ -128,11 +123,11 @@ TEST_F(FullDiskTest, AFailedWriteKeepsTheOldFile) {
   put(path, "old content\r\n");
   limit(4096);
   EXPECT_FALSE(rt::writeFile(path, QByteArray(10000, 'n')));
-  EXPECT_EQ(readAll(path), "old content\r\n");
+  EXPECT_EQ(testenv::readBytes(path), "old content\r\n");
   EXPECT_EQ(files(), QStringList{"out.txt"});
   // Within the limit the same call replaces the file.
   EXPECT_TRUE(rt::writeFile(path, QByteArray(1000, 'n')));
-  EXPECT_EQ(readAll(path), QByteArray(1000, 'n'));
+  EXPECT_EQ(testenv::readBytes(path), QByteArray(1000, 'n'));
   // No folder: no file.
   EXPECT_FALSE(rt::writeFile(dir.filePath("no/such/x.txt"), "x"));
 }
@@ -152,7 +147,7 @@ TEST_F(FullDiskTest, GridExportsSettingsAndPageCacheReportTheFailure) {
   put(ini, "[yuche]\nt1=1000\n");
   QDir::setCurrent(dir.path());
   ASSERT_TRUE(rt::writePageCache("88888.db", "old cut"));
-  const QByteArray oldCut = readAll(dir.filePath("data/zxqh/88888.db"));
+  const QByteArray oldCut = testenv::readBytes(dir.filePath("data/zxqh/88888.db"));
 
   limit(4096);
   EXPECT_EQ(g.saveAsText(text), -1);
@@ -161,10 +156,10 @@ TEST_F(FullDiskTest, GridExportsSettingsAndPageCacheReportTheFailure) {
   EXPECT_FALSE(rt::writePageCache("88888.db", QString(8000, QChar(u'统'))));
   QDir::setCurrent(testenv::workDir());
 
-  EXPECT_EQ(readAll(text), "old export");
-  EXPECT_EQ(readAll(book), "old book");
-  EXPECT_EQ(readAll(ini), "[yuche]\nt1=1000\n");
-  EXPECT_EQ(readAll(dir.filePath("data/zxqh/88888.db")), oldCut);
+  EXPECT_EQ(testenv::readBytes(text), "old export");
+  EXPECT_EQ(testenv::readBytes(book), "old book");
+  EXPECT_EQ(testenv::readBytes(ini), "[yuche]\nt1=1000\n");
+  EXPECT_EQ(testenv::readBytes(dir.filePath("data/zxqh/88888.db")), oldCut);
   EXPECT_EQ(files(), QStringList({"export.txt", "export.xlsx", "yu.ini"}));
 }
 
@@ -215,6 +210,6 @@ TEST(ReadFile, AFileReadOnlyInPartIsNoFile) {
     EXPECT_EQ(rt::profileString(iniPath, "start", "key1999", "none"), "none");
     EXPECT_EQ(rt::setProfileString(iniPath, "start", "first", "0"), -1);
   }
-  EXPECT_EQ(readAll(iniPath), ini);
+  EXPECT_EQ(testenv::readBytes(iniPath), ini);
   EXPECT_EQ(rt::profileString(iniPath, "start", "key1999", "none"), "value");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 // Paths of the hermetic environment that the test main sets up.
@@ -6,6 +7,12 @@ namespace testenv {
 QString root();                        // private temporary root of this test binary
 QString workDir();                     // the current directory the tests start in
 QString fixture(const QString& name);  // a file below tests/fixtures
+
+// A file's bytes, read plainly (empty when it cannot be opened), and a file
+// replaced by bytes (false unless all of them were written): what tests
+// check and set up beside the program's own readers and writers.
+QByteArray readBytes(const QString& path);
+bool writeBytes(const QString& path, const QByteArray& bytes);
 }  // namespace testenv
 
 #include <ostream>

@@ -1,6 +1,7 @@
 // Every test binary starts here: it makes the run hermetic (offscreen Qt,
 // a private ODBC user file, a private working folder and runtime folder)
 // before any test touches the environment.
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -29,6 +30,14 @@ namespace testenv {
 QString root() { return g_root->path(); }
 QString workDir() { return g_root->path() + "/work"; }
 QString fixture(const QString& name) { return QStringLiteral(MARLIN_FIXTURES) + "/" + name; }
+QByteArray readBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
 }  // namespace testenv
 
 int main(int argc, char** argv) {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringEncoder>
 
+#include "support/test_env.h"
 #include "support/sheet_reader.h"
 #include "filter/direct_two/direct_two.h"
 #include "filter/number_pool.h"
@@ -18,11 +19,6 @@ const QString kFull = "提示！|";
 const char* const kANotB =
     "01,02 01,05 01,07 02,05 02,07 06,01 06,02 06,05 06,07 09,02 09,05 09,07 "
     "10,02 10,05 10,07 ";
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
@@ -170,7 +166,7 @@ TEST_F(ZxFilterTest, ConditionFileRoundTrip) {
   EXPECT_EQ(d.ext, "TXT");
   EXPECT_EQ(d.filter, "Text Files(*.txt),*.txt");
   EXPECT_EQ(boxTexts(), QStringList{"成功|导出文件成功"});
-  EXPECT_EQ(readAll("cond.txt"),
+  EXPECT_EQ(testenv::readBytes("cond.txt"),
             QString("13***\tLMN\t>=\t2\t前二\t\r\n2****\tK**\t=\t35\t前二\t\r\n").toUtf8());
 
   // The same rows come back, appended below what the list holds.

@@ -1,6 +1,7 @@
 // The group-three window through its controls, on a real database.
 #include <QFile>
 
+#include "support/test_env.h"
 #include "classify/classify.h"
 #include "filter/grid_objects.h"
 #include "filter/group_three/group_three.h"
@@ -15,16 +16,6 @@ QString flags(const rt::Grid& t, int r) {
   QString s;
   for (const char* c : filter::kCategoryColumns) s += t.text(r, c);
   return s;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 TEST_F(G3Test, OpensOnTheNextIssueWithTheStoredPrize) {
@@ -119,7 +110,7 @@ TEST_F(G3Test, EditorExportAndFullTripleList) {
   EXPECT_EQ(dialogs->fileDialogs[0].title, "旗鱼时时彩组选后三组选条件");
   EXPECT_EQ(dialogs->fileDialogs[0].initialPath, "[20140506023期], 时时彩组选后三组选条件");
   EXPECT_EQ(boxTexts(), QStringList{"成功|导出文件成功"});
-  EXPECT_EQ(readAll("cond.txt"),
+  EXPECT_EQ(testenv::readBytes("cond.txt"),
             QString("13***\tC**\t=\t7\t前三\t\r\n5****\tJKL\t>=\t1\t后三\t\r\n").toUtf8());
 }
 
@@ -186,7 +177,7 @@ TEST_F(G3Test, StatisticsCountTheRowsOfTheNumberList) {
 TEST_F(G3Test, ConfirmRefillsTheListWithTheFullTriplesOnEveryClick) {
   store(12);
   w_zx_3fs* w = readyWindow();
-  ASSERT_TRUE(writeFile(path("base.txt"), "01,02,03\r\n04,05,06\r\n"));
+  ASSERT_TRUE(testenv::writeBytes(path("base.txt"), "01,02,03\r\n04,05,06\r\n"));
   struct Case {
     const char* what;
     FilterWindowTest::Entry entry;
@@ -234,7 +225,7 @@ TEST_F(G3Test, LeavingThePrizeFieldStoresOnlyUnderTheTickedType) {
 TEST_F(G3Test, TwinRunWritesEachSurvivorOnALineStartingWithABlank) {
   store(12);
   w_zx_3fs* w = readyWindow();
-  ASSERT_TRUE(writeFile(path("base.txt"), " 01,02,03\r\n01,02,05\r\n"));
+  ASSERT_TRUE(testenv::writeBytes(path("base.txt"), " 01,02,03\r\n01,02,05\r\n"));
   addCondition(w, {{1}, "A", "", ">=", "0"});  // keeps every item
   w->cb_15->click();
   dialogs->chooseFile(path("base.txt"));

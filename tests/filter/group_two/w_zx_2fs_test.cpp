@@ -1,6 +1,7 @@
 // The group-two window through its controls, on a real database.
 #include <QFile>
 
+#include "support/test_env.h"
 #include "classify/classify.h"
 #include "filter/grid_objects.h"
 #include "filter/group_two/group_two.h"
@@ -15,11 +16,6 @@ QString flags(const rt::Grid& t, int r) {
   QString s;
   for (const char* c : filter::kCategoryColumns) s += t.text(r, c);
   return s;
-}
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 TEST_F(G2Test, OpensReadyForAModeWithItsOwnPrizeKey) {
@@ -97,7 +93,7 @@ TEST_F(G2Test, EditorTakesTheDigitListForEveryOperator) {
   EXPECT_EQ(dialogs->fileDialogs[0].title, "旗鱼时时彩组选后二组选条件");
   EXPECT_EQ(dialogs->fileDialogs[0].initialPath, "[20140506023期], 时时彩组选后二组选条件");
   EXPECT_EQ(boxTexts(), QStringList{"成功|导出文件成功"});
-  EXPECT_EQ(readAll("cond.txt"),
+  EXPECT_EQ(testenv::readBytes("cond.txt"),
             QString("24***\tC**\t=\t7\t前二\t\r\n5****\tJKL\t>=\t1\t后二\t\r\n").toUtf8());
 }
 

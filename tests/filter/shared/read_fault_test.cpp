@@ -15,16 +15,6 @@ namespace {
 
 const QString kImportError = "错误！|数据导入出错，请检查要导入的数据是否符合条件。";
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 template <class W>
 class ImportFaultTest : public FilterWindowTest<W> {
  protected:
@@ -51,7 +41,7 @@ TYPED_TEST(ImportFaultTest, AConditionFileReadOnlyInPartAddsNoRow) {
   TypeParam* w = this->window();
   QByteArray file;
   for (int i = 0; i < 3000; ++i) file += "1****\tA**\t>\t" + QByteArray::number(i % 9) + "\t\t\r\n";
-  ASSERT_TRUE(writeFile(this->path("c.txt"), file));
+  ASSERT_TRUE(testenv::writeBytes(this->path("c.txt"), file));
   for (const bool endEarly : {false, true}) {
     testenv::FailingReads failing("c.txt", file.size() / 2 + 3, endEarly);
     EXPECT_EQ(this->import(w, w->cb_6, "c.txt"), QStringList{kImportError}) << endEarly;
@@ -66,8 +56,9 @@ TYPED_TEST(ImportFaultTest, AConditionFileReadOnlyInPartAddsNoRow) {
 TYPED_TEST(ImportFaultTest, MarksInsideAConditionFileNeverReachTheList) {
   TypeParam* w = this->window();
   const QByteArray bom = "\xef\xbb\xbf";
-  ASSERT_TRUE(writeFile(this->path("joined.txt"), bom + "1****\tA**\t>\t0\t\t\r\n" + bom +
-                                                      "2****\tB" + bom + "**\t<\t3\t\t\r\n"));
+  ASSERT_TRUE(testenv::writeBytes(
+      this->path("joined.txt"),
+      bom + "1****\tA**\t>\t0\t\t\r\n" + bom + "2****\tB" + bom + "**\t<\t3\t\t\r\n"));
   EXPECT_EQ(this->import(w, w->cb_6, "joined.txt"),
             QStringList{"提示！|您已成功导入了(2) 条历史记录。"});
   const rt::Grid& g = w->dw_9->grid();
@@ -76,7 +67,8 @@ TYPED_TEST(ImportFaultTest, MarksInsideAConditionFileNeverReachTheList) {
   EXPECT_EQ(g.text(2, 1), "2****");
   EXPECT_EQ(g.text(2, 2), "B**");
   ASSERT_EQ(w->dw_9->grid().saveAsText(this->path("out.txt")), 1);
-  EXPECT_EQ(readAll(this->path("out.txt")), "1****\tA**\t>\t0\t\t\r\n2****\tB**\t<\t3\t\t\r\n");
+  EXPECT_EQ(testenv::readBytes(this->path("out.txt")),
+            "1****\tA**\t>\t0\t\t\r\n2****\tB**\t<\t3\t\t\r\n");
 }
 
 // The base import of the four windows that have one (the sum window's
@@ -90,7 +82,7 @@ TYPED_TEST(BaseImportFaultTest, ABaseFileReadOnlyInPartAddsNoItem) {
   TypeParam* w = this->window();
   QByteArray file;
   for (int i = 0; i < 20000; ++i) file += "01,02,03\r\n";
-  ASSERT_TRUE(writeFile(this->path("base.txt"), file));
+  ASSERT_TRUE(testenv::writeBytes(this->path("base.txt"), file));
   for (const bool endEarly : {false, true}) {
     testenv::FailingReads failing("base.txt", 1 << 16, endEarly);
     EXPECT_EQ(this->import(w, w->cb_10, "base.txt"), QStringList{kImportError}) << endEarly;

@@ -35,11 +35,6 @@ struct Expect<w_zx_3fs> {
   static QWidget* copyFocus(w_zx_3fs* w) { return w->dw_8; }
 };
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 template <class W>
 class SharedFilterTest : public FilterWindowTest<W> {
  protected:
@@ -84,7 +79,7 @@ TYPED_TEST(SharedFilterTest, ConditionUnderAnotherPositionTestsTheItemAndVerifie
   const QStringList all = w->dw_10->grid().column("ls_issue");
   ASSERT_FALSE(all.isEmpty());
   // Category A of group 1 above 0, under a position no window has.
-  ASSERT_TRUE(writeFile(this->path("c.txt"), "1****\tA**\t>\t0\t个位\t\r\n"));
+  ASSERT_TRUE(testenv::writeBytes(this->path("c.txt"), "1****\tA**\t>\t0\t个位\t\r\n"));
   this->dialogs->chooseFile(this->path("c.txt"));
   w->cb_6->click();
   this->dialogs->boxes.clear();
@@ -111,11 +106,12 @@ TYPED_TEST(SharedFilterTest, ConditionUnderAnotherPositionTestsTheItemAndVerifie
 TYPED_TEST(SharedFilterTest, ImportsReadLfAndCrLfAlike) {
   this->store(12);
   TypeParam* w = this->readyWindow();
-  ASSERT_TRUE(writeFile(this->path("lf.txt"), "1****\tA**\t>\t0\t\t\n2****\tB**\t<\t3\t\t\n"));
   ASSERT_TRUE(
-      writeFile(this->path("crlf.txt"), "1****\tA**\t>\t0\t\t\r\n2****\tB**\t<\t3\t\t\r\n"));
-  ASSERT_TRUE(writeFile(this->path("lf_base.txt"), "01,02\n03,04\n"));
-  ASSERT_TRUE(writeFile(this->path("crlf_base.txt"), "01,02\r\n03,04\r\n"));
+      testenv::writeBytes(this->path("lf.txt"), "1****\tA**\t>\t0\t\t\n2****\tB**\t<\t3\t\t\n"));
+  ASSERT_TRUE(testenv::writeBytes(this->path("crlf.txt"),
+                                  "1****\tA**\t>\t0\t\t\r\n2****\tB**\t<\t3\t\t\r\n"));
+  ASSERT_TRUE(testenv::writeBytes(this->path("lf_base.txt"), "01,02\n03,04\n"));
+  ASSERT_TRUE(testenv::writeBytes(this->path("crlf_base.txt"), "01,02\r\n03,04\r\n"));
   for (const char* name : {"lf", "crlf"}) {
     w->cb_7->click();
     w->cb_15->click();
@@ -136,7 +132,7 @@ TYPED_TEST(SharedFilterTest, ARunsCopySavedToAFileImportsBackItemForItem) {
   this->store(30);
   TypeParam* w = this->readyWindow();
   w->cb_7->click();  // the full set into the number list
-  ASSERT_TRUE(writeFile(this->path("c.txt"), "1****\tA**\t>\t0\t\t\r\n"));
+  ASSERT_TRUE(testenv::writeBytes(this->path("c.txt"), "1****\tA**\t>\t0\t\t\r\n"));
   this->dialogs->chooseFile(this->path("c.txt"));
   w->cb_6->click();
   this->runButton(w)->click();
@@ -151,7 +147,7 @@ TYPED_TEST(SharedFilterTest, ARunsCopySavedToAFileImportsBackItemForItem) {
   QString loose = copied;
   loose.replace("\r\n", "\n").replace(' ', "\t  ");
   for (const QString& text : {copied, loose}) {
-    ASSERT_TRUE(writeFile(this->path("copy.txt"), text.toUtf8()));
+    ASSERT_TRUE(testenv::writeBytes(this->path("copy.txt"), text.toUtf8()));
     w->cb_15->click();
     this->dialogs->chooseFile(this->path("copy.txt"));
     w->cb_10->click();

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "support/test_env.h"
 #include "classify/classify.h"
 #include "filter/grid_objects.h"
 #include "filter/issue.h"
@@ -23,11 +24,6 @@ QString flags(const rt::Grid& t, int r) {
   QString s;
   for (const char* c : filter::kCategoryColumns) s += t.text(r, c);
   return s;
-}
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 testenv::Draw draw(const QString& issue,
@@ -354,7 +350,7 @@ TEST_F(HzTest, ExportsOfNumbersAndConditions) {
   EXPECT_EQ(boxTexts(), QStringList{"成功|导出文件成功"});
   QByteArray expected;
   for (const QString& s : filter::sum::sumList("前二和值")) expected += s.toUtf8() + "\r\n";
-  EXPECT_EQ(readAll("sums.txt"), expected);
+  EXPECT_EQ(testenv::readBytes("sums.txt"), expected);
 
   dialogs->boxes.clear();
   w->st_3->setText("");
@@ -370,7 +366,7 @@ TEST_F(HzTest, ExportsOfNumbersAndConditions) {
                                     "2****\tABC\t<\t2\t和值\t\r\n"
                                     "45***\tN**\t<>\t0\t和值\t\r\n")
                                     .toUtf8();
-  EXPECT_EQ(readAll("cond.txt"), conditions);
+  EXPECT_EQ(testenv::readBytes("cond.txt"), conditions);
 
   // Cancel writes nothing and shows nothing; the lists stay as they were.
   dialogs->boxes.clear();
