@@ -6,8 +6,11 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <memory>
 #include <utility>
+
+#include <unistd.h>
 
 namespace rt {
 
@@ -19,6 +22,24 @@ FileOpener& opener() {
 }  // namespace
 
 FileOpener setFileOpener(FileOpener o) { return std::exchange(opener(), std::move(o)); }
+
+namespace {
+FileSyncer& syncer() {
+  static FileSyncer s;
+  return s;
+}
+
+bool syncToDisk(int fd) {
+  if (fd < 0) return false;
+  if (syncer()) return syncer()(fd);
+  int rc;
+  do rc = ::fsync(fd);
+  while (rc != 0 && errno == EINTR);
+  return rc == 0;
+}
+}  // namespace
+
+FileSyncer setFileSyncer(FileSyncer s) { return std::exchange(syncer(), std::move(s)); }
 
 std::optional<QByteArray> readDevice(QIODevice& dev) {
   // QIODevice::readAll() ends quietly at the first failed read and hands back
@@ -97,7 +118,11 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     if (n <= 0) break;
     done += n;
   }
-  if (done != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError) {
+  // commit() syncs as well but ignores the result; Linux reports a write-back
+  // it could not make only there, and a file replaced after one may hold
+  // neither version after a crash. So the sync is made and checked first.
+  if (done != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError ||
+      !syncToDisk(f.handle())) {
     f.cancelWriting();
     return false;
   }

@@ -47,10 +47,18 @@ FileOpener setFileOpener(FileOpener opener);
 QStringList textLines(const QString& text);
 
 // Replaces the file at path with bytes, or leaves it as it was: the bytes go
-// to a temporary file beside it, every write and the flush are checked, and
-// only then does it take the file's place. False when anything failed
-// (folder missing, disk full, file size limit, no permission).
+// to a temporary file beside it, every write, the flush and the sync to disk
+// are checked, and only then does it take the file's place. False when
+// anything failed (folder missing, disk full, file size limit, no
+// permission, a write-back the disk could not make).
 [[nodiscard]] bool writeFile(const QString& path, const QByteArray& bytes);
+
+// What writeFile syncs the finished temporary file with, given its open
+// descriptor; true when the disk holds the bytes. Empty: fsync. A test puts
+// one in its place that fails as a disk that could not write back does.
+// Returns the syncer it replaces.
+using FileSyncer = std::function<bool(int fd)>;
+FileSyncer setFileSyncer(FileSyncer syncer);
 
 // The page cache folder, data/zxqh below the current directory as it is now.
 QString pageCacheFolder();

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "history_fixture.h"
+#include "support/failing_sync.h"
 
 namespace {
 
@@ -54,6 +55,19 @@ TEST_F(WDataTest, ExportOnAFullDiskIsReportedAndKeepsTheOldFile) {
   dialogs->chooseFile(file);
   w->cb_4->click();
   EXPECT_EQ(shown(), QStringList{"成功|导出文件成功"});
+}
+
+TEST_F(WDataTest, ExportWhoseWriteBackFailsIsReportedAndKeepsTheOldFile) {
+  w_data* w = openOn(testenv::syntheticDraws(30, "20140506001"));
+  const QString file = writeFile("draws.txt", "old export\r\n");
+  {
+    testenv::FailingSync lost;
+    dialogs->chooseFile(file);
+    w->cb_4->click();
+    EXPECT_EQ(lost.sizes().size(), 1);
+  }
+  EXPECT_EQ(shown(), QStringList{"提示！|出错了，请仔细核对后在试！"});
+  EXPECT_EQ(testenv::readBytes(file), "old export\r\n");
 }
 
 // The database gives up a transaction by itself when the disk is full; the

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 #include "runtime/fetch.h"
@@ -13,6 +14,7 @@
 #include "runtime/ini.h"
 #include "runtime/textfile.h"
 #include "support/failing_reads.h"
+#include "support/failing_sync.h"
 #include "support/test_env.h"
 
 namespace {
@@ -132,7 +134,29 @@ TEST_F(FullDiskTest, AFailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(rt::writeFile(dir.filePath("no/such/x.txt"), "x"));
 }
 
-TEST_F(FullDiskTest, GridExportsSettingsAndPageCacheReportTheFailure) {
+// A disk that takes the bytes but cannot write them back: the file is not
+// replaced, however small, and the sync came after every byte was written.
+TEST_F(FullDiskTest, AFailedSyncKeepsTheOldFile) {
+  const QString path = dir.filePath("out.txt");
+  put(path, "old content\r\n");
+  {
+    testenv::FailingSync lost;
+    EXPECT_FALSE(rt::writeFile(path, "new"));
+    EXPECT_EQ(lost.sizes(), QList<qint64>{3});
+  }
+  EXPECT_EQ(testenv::readBytes(path), "old content\r\n");
+  EXPECT_EQ(files(), QStringList{"out.txt"});
+  EXPECT_TRUE(rt::writeFile(path, "new"));
+  EXPECT_EQ(testenv::readBytes(path), "new");
+}
+
+// Every writer of the program says so when its write could not be kept,
+// whether the disk was full or the write-back failed.
+enum class Fault { FullDisk, FailedSync };
+
+class WriteFaultTest : public FullDiskTest, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(WriteFaultTest, GridExportsSettingsAndPageCacheReportTheFailure) {
   rt::Grid g(columns());
   for (int r = 0; r < 2000; ++r) {
     const int row = g.insertRow(0);
@@ -149,11 +173,16 @@ TEST_F(FullDiskTest, GridExportsSettingsAndPageCacheReportTheFailure) {
   ASSERT_TRUE(rt::writePageCache("88888.db", "old cut"));
   const QByteArray oldCut = testenv::readBytes(dir.filePath("data/zxqh/88888.db"));
 
-  limit(4096);
+  std::optional<testenv::FailingSync> lost;
+  if (GetParam() == Fault::FullDisk)
+    limit(4096);
+  else
+    lost.emplace();
   EXPECT_EQ(g.saveAsText(text), -1);
   EXPECT_EQ(g.saveAsXlsx(book), -1);
   EXPECT_EQ(rt::setProfileString(ini, "yuche", "t2", QString(8000, QChar('x'))), -1);
   EXPECT_FALSE(rt::writePageCache("88888.db", QString(8000, QChar(u'统'))));
+  if (lost) EXPECT_EQ(lost->sizes().size(), 4);
   QDir::setCurrent(testenv::workDir());
 
   EXPECT_EQ(testenv::readBytes(text), "old export");
@@ -162,6 +191,12 @@ TEST_F(FullDiskTest, GridExportsSettingsAndPageCacheReportTheFailure) {
   EXPECT_EQ(testenv::readBytes(dir.filePath("data/zxqh/88888.db")), oldCut);
   EXPECT_EQ(files(), QStringList({"export.txt", "export.xlsx", "yu.ini"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, WriteFaultTest,
+                         ::testing::Values(Fault::FullDisk, Fault::FailedSync),
+                         [](const auto& info) {
+                           return info.param == Fault::FullDisk ? "FullDisk" : "FailedSync";
+                         });
 
 // A read that stops part-way is no shorter file: the reader, the grid import
 // and the settings reader all refuse it, and a setting written meanwhile
