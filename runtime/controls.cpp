@@ -56,6 +56,10 @@ void setTextColor(QWidget* w, const QColor& c) {
 }
 
 void setBackColor(QWidget* w, const QColor& c) {
+  if (auto* t = qobject_cast<StaticText*>(w)) {
+    t->setGround(c);
+    return;
+  }
   QPalette pal = w->palette();
   pal.setColor(QPalette::Window, c);
   // The box of a check box or radio button keeps its own colour, or a black
@@ -538,6 +542,39 @@ RT_FOCUS_SIGNALS(DatePicker, QDateEdit)
 StaticText::StaticText(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  showsNothingWhileEmpty();
+}
+
+void StaticText::setText(const QString& text) {
+  QLabel::setText(text);
+  showsNothingWhileEmpty();
+}
+
+void StaticText::setBorder(Border b) {
+  applyBorder(this, b);
+  showsNothingWhileEmpty();
+}
+
+void StaticText::showsNothingWhileEmpty() {
+  setAttribute(Qt::WA_TransparentForMouseEvents, text().isEmpty() && frameShape() == NoFrame);
+}
+
+void StaticText::setGround(const QColor& c) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, c);
+  setPalette(pal);
+  // Filled by paintEvent, under a text only.
+  setAutoFillBackground(false);
+  ground_ = true;
+  update();
+}
+
+void StaticText::paintEvent(QPaintEvent* e) {
+  if (ground_ && !text().isEmpty()) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+  }
+  QLabel::paintEvent(e);
 }
 
 void StaticText::setBold(bool on) {

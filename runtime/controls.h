@@ -272,23 +272,32 @@ class DatePicker : public QDateEdit {
   bool quiet_ = false;
 };
 
+// A text laid over another control (the layouts put captions and page
+// labels on grids) hides nothing while it is empty: its ground is drawn only
+// under a text, and an empty, borderless text lets the clicks through.
 class StaticText : public QLabel {
   Q_OBJECT
  public:
   explicit StaticText(QWidget* parent = nullptr);
-  void setBorder(Border b) { applyBorder(this, b); }
+  void setText(const QString& text);
+  void setBorder(Border b);
   void setBold(bool on);
+  // The ground drawn under the text.
+  void setGround(const QColor& c);
  signals:
   void clicked();
   void doubleClicked();
 
  protected:
+  void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
+  void showsNothingWhileEmpty();
   bool pressed_ = false;
+  bool ground_ = false;
 };
 
 class Picture : public QLabel {

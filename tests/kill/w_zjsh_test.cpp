@@ -20,6 +20,7 @@
 #include "runtime/window.h"
 #include "support/game_db.h"
 #include "support/http_server.h"
+#include "support/kill_page.h"
 #include "support/test_env.h"
 #include "support/tab_walk.h"
 #include "support/window_test.h"
@@ -100,6 +101,47 @@ TEST_F(KillWindowTest, OpeningFetchesAndParsesThe20PeriodPageOfPosition1) {
   // The menu's second choice brings the same window up again without a fetch.
   EXPECT_EQ(rt::openWindow<w_zjsh>(), w);
   EXPECT_EQ(server.requests().size(), 1);
+}
+
+// Each grid's page label lies over its lower right part and stays empty.
+// The current period's row, scrolled to the grid's foot by the page parse,
+// shows as the grid draws it, and a click on its right end reaches the grid.
+TEST_F(KillWindowTest, TheEmptyPageLabelHidesNoPartOfTheCurrentRow) {
+  page = testenv::killPage(20);
+  for (int p = 1; p <= 5; ++p) servePage(QStringLiteral("/shahao/jx11x5/first%1_20.html").arg(p));
+  w_zjsh* w = rt::openWindow<w_zjsh>();
+  ASSERT_TRUE(w);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  const QList<rt::DataWindow*> grids = {w->dw_1, w->dw_2, w->dw_3, w->dw_4, w->dw_5};
+  const QList<rt::StaticText*> labels = {w->st_11, w->st_12, w->st_13, w->st_14, w->st_15};
+  for (int p = 1; p <= 5; ++p) {
+    SCOPED_TRACE(p);
+    if (p > 1) choosePage(w, p);
+    rt::DataWindow* dw = grids[p - 1];
+    rt::StaticText* label = labels[p - 1];
+    QWidget* tabPage = label->parentWidget();
+    QTest::qWait(1);
+    ASSERT_EQ(dw->text(dw->currentRow(), "ls_hm"), "当前杀号");
+    EXPECT_TRUE(label->text().isEmpty());
+    ASSERT_TRUE(label->isVisible());
+
+    const int row = dw->currentRow() - 1;
+    const int last = dw->columnAt(dw->viewport()->width() - 1);
+    QRect cells = dw->visualRect(dw->model()->index(row, 0))
+                      .united(dw->visualRect(dw->model()->index(row, last)));
+    cells &= dw->viewport()->rect();
+    const QRect onPage(dw->viewport()->mapTo(tabPage, cells.topLeft()), cells.size());
+    const QRect covered = onPage & label->geometry();
+    ASSERT_FALSE(covered.isEmpty()) << "the label lies over the row's right end";
+
+    const QImage drawn =
+        dw->viewport()->grab(cells).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = tabPage->grab(onPage).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shown == drawn) << "the row shows other pixels than the grid draws";
+    QWidget* hit = tabPage->childAt(covered.center());
+    EXPECT_TRUE(hit && (hit == dw || dw->isAncestorOf(hit)));
+  }
 }
 
 TEST_F(KillWindowTest, PageChoiceFetchesByGamePeriodsAndPosition) {
