@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace rt {
@@ -45,6 +46,43 @@ std::optional<double> toNumber(QStringView s) {
   const double d = s.toDouble(&ok);
   if (!ok || !std::isfinite(d)) return std::nullopt;
   return d;
+}
+
+// A number as a sort key. A double keeps 53 bits, so whole numbers beyond
+// 2^53 (the chat's 64-bit sequence numbers) would compare equal to their
+// neighbours: every whole number that fits 64 bits keeps its exact value too.
+struct SortNumber {
+  double approx;
+  qint64 whole;
+  bool exact;
+};
+
+SortNumber toSortNumber(QStringView s) {
+  s = s.trimmed();
+  qsizetype i = 0;
+  const bool neg = !s.isEmpty() && s[0] == QLatin1Char('-');
+  if (!s.isEmpty() && (neg || s[0] == QLatin1Char('+'))) ++i;
+  if (i < s.size()) {
+    // Accumulated negative, so that the smallest 64-bit number fits too.
+    qint64 v = 0;
+    qsizetype j = i;
+    for (; j < s.size(); ++j) {
+      const char16_t ch = s[j].unicode();
+      if (ch < u'0' || ch > u'9' || __builtin_mul_overflow(v, 10, &v) ||
+          __builtin_sub_overflow(v, qint64(ch - u'0'), &v))
+        break;
+    }
+    if (j == s.size() && (neg || v != std::numeric_limits<qint64>::min())) {
+      if (!neg) v = -v;
+      return {double(v), v, true};
+    }
+  }
+  return {toNumber(s).value_or(0.0), 0, false};
+}
+
+int compareNumbers(const SortNumber& x, const SortNumber& y) {
+  if (x.exact && y.exact) return x.whole < y.whole ? -1 : (y.whole < x.whole ? 1 : 0);
+  return x.approx < y.approx ? -1 : (y.approx < x.approx ? 1 : 0);
 }
 
 }  // namespace
@@ -321,7 +359,7 @@ int Grid::sort() {
   struct Key {
     bool number;
     bool desc;
-    std::vector<double> num;       // -inf for no value
+    std::vector<SortNumber> num;   // -inf for no value
     std::vector<QStringView> txt;  // texts in place
     std::vector<char> null;        // no value
   };
@@ -333,7 +371,7 @@ int Grid::sort() {
       k.num.resize(n);
       for (size_t i = 0; i < n; ++i) {
         const Cell& c = cellAt(rows_[i].cells, sk.col);
-        k.num[i] = c ? toNumber(*c).value_or(0.0) : -HUGE_VAL;
+        k.num[i] = c ? toSortNumber(*c) : SortNumber{-HUGE_VAL, 0, false};
       }
     } else {
       k.txt.resize(n);
@@ -357,8 +395,7 @@ int Grid::sort() {
     for (const Key* k = kb; k != ke; ++k) {
       int cmp;
       if (k->number) {
-        const double x = k->num[a], y = k->num[b];
-        cmp = x < y ? -1 : (y < x ? 1 : 0);
+        cmp = compareNumbers(k->num[a], k->num[b]);
       } else {
         const char xn = k->null[a], yn = k->null[b];
         if (xn || yn)

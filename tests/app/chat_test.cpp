@@ -173,6 +173,46 @@ TEST_F(ChatTest, NoLineFollowsTheLargestNumber) {
   EXPECT_EQ(stored("ls_data IS NOT NULL").size(), 61u);
 }
 
+// Past 2^53 neighbouring numbers stay apart: the line shown as the newest is
+// the one with the largest number (the server sends the largest first), and
+// a send takes the number after it, or none after the largest of all.
+TEST_F(ChatTest, TheNewestLineShownHasTheLargestNumberPast2To53) {
+  ASSERT_NE(server.execute("ALTER TABLE dbo.tab_qyssc_hy ALTER COLUMN ls_data TYPE BIGINT"), -1)
+      << server.SQLErrText.toStdString();
+  struct Case {
+    QString below, top, next;  // next empty: no number is left
+  };
+  const Case cases[] = {
+      {"9007199254740992", "9007199254740993", "9007199254740994"},
+      {"9223372036854775806", "9223372036854775807", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.top.toStdString());
+    dialogs->boxes.clear();
+    ASSERT_NE(server.execute("UPDATE dbo.tab_qyssc_hy SET ls_data = " + c.below +
+                             " WHERE ls_id = 'u59'"),
+              -1);
+    ASSERT_NE(server.execute("UPDATE dbo.tab_qyssc_hy SET ls_data = " + c.top +
+                             " WHERE ls_id = 'u60'"),
+              -1);
+    ASSERT_EQ(server.commit(), 0);
+    w->cb_7_clicked();
+    const int newest = w->dw_2->rowCount();
+    ASSERT_EQ(w->dw_2->text(newest, u"ls_data"), c.top);
+    EXPECT_EQ(w->dw_2->text(newest - 1, u"ls_data"), c.below);
+    if (c.next.isEmpty()) {
+      expectRefusedSend();
+    } else {
+      w->mle_1->setText("x");
+      w->cb_3_clicked();
+      EXPECT_TRUE(dialogs->boxes.isEmpty());
+      EXPECT_EQ(stored("ls_data = " + c.next).size(), 1u);
+      EXPECT_EQ(w->dw_2->text(w->dw_2->rowCount(), u"ls_data"), c.next);
+    }
+    EXPECT_EQ(stored("ls_data = " + c.top).size(), 1u) << "no number is taken twice";
+  }
+}
+
 TEST_F(ChatTest, PickingALineSetsAddresseeAndInput) {
   w->cb_7_clicked();  // the 18 newest
   ASSERT_NE(server.execute("UPDATE dbo.tab_qyssc_hy SET ls_data = 100 WHERE ls_id = ' abc '"), -1);

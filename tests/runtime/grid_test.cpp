@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -220,6 +221,42 @@ TEST(Grid, SortSpecs) {
   g.setSort("a A, n D");
   g.sort();
   EXPECT_EQ(cells(g, 2), (QStringList{"9", "9", "10", "2", "<null>", "-1"}));
+}
+
+// Whole numbers sort by their exact value over the whole 64-bit range, where
+// a double holds neighbours beyond 2^53 as one; other numbers keep their
+// places among them, and texts that are no number count as 0.
+TEST(Grid, NumbersSortByTheirExactValue) {
+  struct Case {
+    QStringList in;
+    QStringList ascending;
+  };
+  const std::vector<Case> cases = {
+      {{"9223372036854775807", "1", "9223372036854775806"},
+       {"1", "9223372036854775806", "9223372036854775807"}},
+      {{"9007199254740993", "9007199254740992", "1"},
+       {"1", "9007199254740992", "9007199254740993"}},
+      {{"-9223372036854775807", "-9223372036854775808", " 0 ", "+3"},
+       {"-9223372036854775808", "-9223372036854775807", " 0 ", "+3"}},
+      {{"2.5", "3", "-0.5", "x", "<null>", "2"}, {"<null>", "-0.5", "x", "2", "2.5", "3"}},
+      // Beyond 64 bits a number is placed by its nearest double.
+      {{"99999999999999999999", "9223372036854775807", "1e30"},
+       {"9223372036854775807", "99999999999999999999", "1e30"}},
+  };
+  for (const Case& c : cases) {
+    Grid g({col("n", ColType::Number)});
+    QList<QStringList> rows;
+    for (const QString& v : c.in) rows << QStringList{v};
+    fill(g, rows);
+    ASSERT_EQ(g.setSort("n A"), 1);
+    g.sort();
+    EXPECT_EQ(cells(g, 1).join('|').toStdString(), c.ascending.join('|').toStdString());
+    g.setSort("n D");
+    g.sort();
+    QStringList descending = c.ascending;
+    std::reverse(descending.begin(), descending.end());
+    EXPECT_EQ(cells(g, 1).join('|').toStdString(), descending.join('|').toStdString());
+  }
 }
 
 TEST(Grid, FilterAndRestore) {
