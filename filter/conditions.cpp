@@ -115,12 +115,7 @@ QString conditionFileText(const QList<Condition>& rows) {
 
 int importConditionFile(rt::Grid& list, const QByteArray& bytes) {
   if (!rt::canDecodeText(bytes)) return -3;
-  // A byte-order mark inside the text (files joined one after another) is
-  // no part of a condition; kept, one at the start of a field would be taken
-  // for the file's own mark once the list is written out again.
-  QString text = rt::decodeText(bytes);
-  text.remove(QChar(0xFEFF));
-  return list.importString(text, 1);
+  return list.importString(rt::decodeTextWithoutMarks(bytes), 1);
 }
 
 QList<Condition> parseConditionFile(const QByteArray& bytes) {

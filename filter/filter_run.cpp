@@ -53,7 +53,7 @@ FilterRun runFilter(const QStringList& baseSet, const QList<Condition>& conditio
 
 QStringList parseBaseSet(const QByteArray& bytes) {
   static const QRegularExpression kSeparators(QStringLiteral("[ \\t\\r\\n]+"));
-  return rt::decodeText(bytes).split(kSeparators, Qt::SkipEmptyParts);
+  return rt::decodeTextWithoutMarks(bytes).split(kSeparators, Qt::SkipEmptyParts);
 }
 
 }  // namespace filter

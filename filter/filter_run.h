@@ -36,7 +36,8 @@ FilterRun runFilter(const QStringList& baseSet, const QList<Condition>& conditio
 // A number list file (UTF-8, or GB18030 where not valid UTF-8): items
 // separated by line breaks, blanks or tabs, so that a list saved from the
 // windows' own copy (items on one line, blank-separated) reads back item for
-// item, as does a file of one item per line.
+// item, as does a file of one item per line. Byte-order marks are dropped
+// wherever they stand, as in condition files.
 QStringList parseBaseSet(const QByteArray& bytes);
 
 }  // namespace filter

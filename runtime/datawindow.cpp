@@ -300,12 +300,17 @@ void DataWindow::fitColumnsToView(bool always) {
       widths[s] -= cut;
       taken += cut;
     }
-    // What the shares leave over comes off the rightmost rooms.
-    for (int s = int(widths.size()) - 1; taken<take; s = s> 0 ? s - 1 : int(widths.size()) - 1)
-      if (widths[s] > cellWidths_[s]) {
-        --widths[s];
-        ++taken;
+    // What the shares leave over comes off the rooms a pixel at a time, from
+    // the right. The rooms left are never fewer than the pixels still to
+    // take, so the passes end.
+    while (taken < take) {
+      for (int s = int(widths.size()) - 1; s >= 0 && taken < take; --s) {
+        if (widths[s] > cellWidths_[s]) {
+          --widths[s];
+          ++taken;
+        }
       }
+    }
   }
   bool changed = false;
   for (int s = 0; s < widths.size(); ++s)

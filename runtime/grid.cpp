@@ -564,13 +564,6 @@ int Grid::importLines(const QString& text, int startLine) {
 
 int Grid::importString(const QString& text, int startLine) { return importLines(text, startLine); }
 
-int Grid::importText(const QString& path, int startLine) {
-  const std::optional<QByteArray> bytes = readFile(path);
-  if (!bytes) return -2;
-  if (!canDecodeText(*bytes)) return -3;
-  return importLines(decodeText(*bytes), startLine);
-}
-
 // ---------------------------------------------------------------- export
 
 QString Grid::toText(bool headings) const {

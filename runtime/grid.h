@@ -176,10 +176,9 @@ class Grid : public QObject {
   // Import of tab-separated text (one row a line, LF or CR LF); rows
   // appended, all of them or none. Returns rows added, or
   //   -1 no rows / bad start line,
-  //   -2 the file cannot be opened or read (importText),
-  //   -3 the file is neither UTF-8 nor readable as GB18030 (importText),
   //   -4 a number column holds a value that is no number (nothing added).
-  [[nodiscard]] int importText(const QString& path, int startLine = 1);
+  // Files are read and decoded by their callers (rt::readFile, decodeText),
+  // which tell an unreadable or undecodable file apart.
   [[nodiscard]] int importString(const QString& text, int startLine = 1);
 
   // Export, UTF-8 with CR LF. 1 when written, -1 when not (the file at

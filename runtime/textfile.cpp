@@ -90,6 +90,12 @@ QString decodeText(const QByteArray& bytes) {
   return text;
 }
 
+QString decodeTextWithoutMarks(const QByteArray& bytes) {
+  QString text = decodeText(bytes);
+  text.remove(QChar(0xFEFF));
+  return text;
+}
+
 bool canDecodeText(const QByteArray& bytes) {
   if (QStringDecoder("GB18030").isValid() || bytes.startsWith("\xEF\xBB\xBF")) return true;
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

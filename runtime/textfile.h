@@ -23,6 +23,12 @@ namespace rt {
 // left as they are.
 QString decodeText(const QByteArray& bytes);
 
+// decodeText with every byte-order mark dropped wherever it stands: files
+// joined one after another carry their marks inside, and a mark is no part
+// of any item or field (kept, one would be written back out at the start of
+// a field and taken for the file's own).
+QString decodeTextWithoutMarks(const QByteArray& bytes);
+
 // False only when the bytes are not UTF-8 and this build has no GB18030
 // converter, so that decodeText could not read them as the file means them.
 bool canDecodeText(const QByteArray& bytes);

@@ -227,7 +227,7 @@ TEST(ConditionFile, RoundTripAndEncodings) {
   appendConditions(g, rows);
   ASSERT_EQ(g.saveAsText("c.txt"), 1);
   rt::Grid back(dw_sstj().columns);
-  EXPECT_EQ(back.importText("c.txt", 1), 2);
+  EXPECT_EQ(importConditionFile(back, testenv::readBytes("c.txt")), 2);
   EXPECT_EQ(conditionsFromGrid(back).value(1).letters, QStringLiteral("JKL"));
 }
 

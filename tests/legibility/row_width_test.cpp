@@ -74,7 +74,6 @@ TEST_F(RowWidthTest, RowsAreAsWideAsTheirObjectsLayouts) {
   for (const Row& r : kRows) {
     SCOPED_TRACE(std::string(r.window) + "/" + r.grid);
     QPointer<QWidget> w = make(QString::fromLatin1(r.window));
-    if (!w && QLatin1String(r.window) == QLatin1String("w_zx_hz27")) continue;  // not built yet
     ASSERT_TRUE(w);
     w->show();
     auto* dw = w->findChild<rt::DataWindow*>(QString::fromLatin1(r.grid));

@@ -61,7 +61,6 @@ TEST_F(TitledGridTest, EnlargeRestoreAndMinimise) {
   for (const Titled& t : kTitled) {
     SCOPED_TRACE(std::string(t.window) + "/" + t.grid);
     QPointer<QWidget> w = make(QString::fromLatin1(t.window));
-    if (!w && QLatin1String(t.window) == QLatin1String("w_zx_hz27")) continue;  // not built yet
     ASSERT_TRUE(w);
     w->show();
     auto* grid = w->findChild<rt::DataWindow*>(QString::fromLatin1(t.grid));

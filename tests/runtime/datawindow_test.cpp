@@ -556,8 +556,9 @@ TEST(DataWindowColumns, PlacedColumnsReachToTheNextOneShown) {
     SCOPED_TRACE(s.name);
     ASSERT_EQ(m->gridColumn(section), dw.grid().columnIndex(s.name));
     EXPECT_EQ(m->widthUnits(section), s.shownUnits);
-    if (s.x >= 0 && s.x < 400)  // those before the column without a place
+    if (s.x >= 0 && s.x < 400) {  // those before the column without a place
       EXPECT_EQ(dw.horizontalHeader()->sectionPosition(section), rt::unitsToPxX(s.x - 14));
+    }
     ++section;
   }
   EXPECT_EQ(m->widthUnits(5), 30);  // the last: its own width

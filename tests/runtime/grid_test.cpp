@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "runtime/grid.h"
+#include "runtime/textfile.h"
 #include "support/test_env.h"
 #include "support/sheet_reader.h"
 
@@ -45,6 +46,13 @@ QStringList cells(const Grid& g, int col) {
     out << (c ? *c : QStringLiteral("<null>"));
   }
   return out;
+}
+
+// A file imported as the program's readers import one: read whole, then
+// decoded.
+int importFile(Grid& g, const QString& path, int startLine = 1) {
+  const std::optional<QByteArray> bytes = rt::readFile(path);
+  return bytes ? g.importString(rt::decodeText(*bytes), startLine) : -2;
 }
 
 void fill(Grid& g, const QList<QStringList>& rows) {
@@ -395,12 +403,10 @@ TEST(Grid, ImportFileEncodings) {
 
   for (const char* file : {"utf8.txt", "gb.txt", "bom.txt"}) {
     Grid g(textCols({"issue", "name"}));
-    EXPECT_EQ(g.importText(file), 2) << file;
+    EXPECT_EQ(importFile(g, file), 2) << file;
     EXPECT_EQ(g.column(u"name"), (QStringList{"前二", "后三"})) << file;
     EXPECT_EQ(g.text(1, 1), "20240101001") << file;
   }
-  Grid g(textCols({"a"}));
-  EXPECT_EQ(g.importText("missing.txt"), -2);
 }
 
 TEST(Grid, SaveAsTextRoundTrip) {
@@ -411,7 +417,7 @@ TEST(Grid, SaveAsTextRoundTrip) {
 
   ASSERT_EQ(g.saveAsText("head.txt", true), 1);
   Grid back(textCols({"issue", "name", "note"}));
-  EXPECT_EQ(back.importText("head.txt", 2), 2);
+  EXPECT_EQ(importFile(back, "head.txt", 2), 2);
   for (int c = 1; c <= 3; ++c)
     EXPECT_EQ(back.column(back.columnName(c)), g.column(g.columnName(c)));
   EXPECT_TRUE(testenv::readBytes("head.txt").startsWith("issue\tname\tnote\r\n"));

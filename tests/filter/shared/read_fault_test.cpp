@@ -26,7 +26,7 @@ class ImportFaultTest : public FilterWindowTest<W> {
     return w;
   }
   // Imports `name` by the button; the boxes it showed.
-  QStringList import(W* w, rt::CommandButton* button, const QString& name) {
+  QStringList import(rt::CommandButton* button, const QString& name) {
     this->dialogs->boxes.clear();
     this->dialogs->chooseFile(this->path(name));
     button->click();
@@ -44,10 +44,10 @@ TYPED_TEST(ImportFaultTest, AConditionFileReadOnlyInPartAddsNoRow) {
   ASSERT_TRUE(testenv::writeBytes(this->path("c.txt"), file));
   for (const bool endEarly : {false, true}) {
     testenv::FailingReads failing("c.txt", file.size() / 2 + 3, endEarly);
-    EXPECT_EQ(this->import(w, w->cb_6, "c.txt"), QStringList{kImportError}) << endEarly;
+    EXPECT_EQ(this->import(w->cb_6, "c.txt"), QStringList{kImportError}) << endEarly;
     EXPECT_EQ(w->dw_9->rowCount(), 0) << endEarly;
   }
-  EXPECT_EQ(this->import(w, w->cb_6, "c.txt"),
+  EXPECT_EQ(this->import(w->cb_6, "c.txt"),
             QStringList{"提示！|您已成功导入了(3000) 条历史记录。"});
 }
 
@@ -59,7 +59,7 @@ TYPED_TEST(ImportFaultTest, MarksInsideAConditionFileNeverReachTheList) {
   ASSERT_TRUE(testenv::writeBytes(
       this->path("joined.txt"),
       bom + "1****\tA**\t>\t0\t\t\r\n" + bom + "2****\tB" + bom + "**\t<\t3\t\t\r\n"));
-  EXPECT_EQ(this->import(w, w->cb_6, "joined.txt"),
+  EXPECT_EQ(this->import(w->cb_6, "joined.txt"),
             QStringList{"提示！|您已成功导入了(2) 条历史记录。"});
   const rt::Grid& g = w->dw_9->grid();
   ASSERT_EQ(g.rowCount(), 2);
@@ -85,11 +85,29 @@ TYPED_TEST(BaseImportFaultTest, ABaseFileReadOnlyInPartAddsNoItem) {
   ASSERT_TRUE(testenv::writeBytes(this->path("base.txt"), file));
   for (const bool endEarly : {false, true}) {
     testenv::FailingReads failing("base.txt", 1 << 16, endEarly);
-    EXPECT_EQ(this->import(w, w->cb_10, "base.txt"), QStringList{kImportError}) << endEarly;
+    EXPECT_EQ(this->import(w->cb_10, "base.txt"), QStringList{kImportError}) << endEarly;
     EXPECT_EQ(w->dw_10->rowCount(), 0) << endEarly;
   }
-  EXPECT_EQ(this->import(w, w->cb_10, "base.txt"),
+  EXPECT_EQ(this->import(w->cb_10, "base.txt"),
             QStringList{"提示！|您已成功导入了(20000) 条历史记录。"});
+}
+
+}  // namespace
+
+namespace {
+
+// Two base files joined, each saved with its mark, and a mark inside an
+// item: the list holds the items alone, as from the same file without marks.
+TYPED_TEST(BaseImportFaultTest, MarksInsideABaseFileNeverReachTheList) {
+  TypeParam* w = this->window();
+  const QByteArray bom = "\xef\xbb\xbf";
+  ASSERT_TRUE(testenv::writeBytes(this->path("joined.txt"),
+                                  bom + "01,02 03,04\r\n" + bom + "05,06\r\n07," + bom + "08\r\n"));
+  EXPECT_EQ(this->import(w->cb_10, "joined.txt"),
+            QStringList{"提示！|您已成功导入了(4) 条历史记录。"});
+  QStringList items;
+  for (int r = 1; r <= w->dw_10->rowCount(); ++r) items << w->dw_10->grid().text(r, 1);
+  EXPECT_EQ(items.join('|').toStdString(), "01,02|03,04|05,06|07,08");
 }
 
 }  // namespace
