@@ -189,12 +189,12 @@ TEST_F(ChatTest, TheNewestLineShownHasTheLargestNumberPast2To53) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.top.toStdString());
     dialogs->boxes.clear();
-    ASSERT_NE(server.execute("UPDATE dbo.tab_qyssc_hy SET ls_data = " + c.below +
-                             " WHERE ls_id = 'u59'"),
-              -1);
-    ASSERT_NE(server.execute("UPDATE dbo.tab_qyssc_hy SET ls_data = " + c.top +
-                             " WHERE ls_id = 'u60'"),
-              -1);
+    ASSERT_NE(
+        server.execute("UPDATE dbo.tab_qyssc_hy SET ls_data = " + c.below + " WHERE ls_id = 'u59'"),
+        -1);
+    ASSERT_NE(
+        server.execute("UPDATE dbo.tab_qyssc_hy SET ls_data = " + c.top + " WHERE ls_id = 'u60'"),
+        -1);
     ASSERT_EQ(server.commit(), 0);
     w->cb_7_clicked();
     const int newest = w->dw_2->rowCount();

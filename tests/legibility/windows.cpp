@@ -22,10 +22,10 @@ WindowMaker maker(const char* name) {
 
 QList<WindowMaker> allWindows() {
   return {
-      maker<w_tabxz>("w_tabxz"),     maker<w_main>("w_main"),     maker<w_data>("w_data"),
-      maker<w_zx>("w_zx"),           maker<w_zx_2fs>("w_zx_2fs"), maker<w_zx_3>("w_zx_3"),
-      maker<w_zx_3fs>("w_zx_3fs"),   maker<w_qyhsfx>("w_qyhsfx"), maker<w_hm_yz>("w_hm_yz"),
-      maker<w_znch_2>("w_znch_2"),   maker<w_zjsh>("w_zjsh"),     maker<w_zx_hz27>("w_zx_hz27"),
+      maker<w_tabxz>("w_tabxz"),   maker<w_main>("w_main"),     maker<w_data>("w_data"),
+      maker<w_zx>("w_zx"),         maker<w_zx_2fs>("w_zx_2fs"), maker<w_zx_3>("w_zx_3"),
+      maker<w_zx_3fs>("w_zx_3fs"), maker<w_qyhsfx>("w_qyhsfx"), maker<w_hm_yz>("w_hm_yz"),
+      maker<w_znch_2>("w_znch_2"), maker<w_zjsh>("w_zjsh"),     maker<w_zx_hz27>("w_zx_hz27"),
   };
 }
 

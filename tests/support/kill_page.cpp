@@ -32,8 +32,7 @@ QByteArray killPage(int periods, unsigned seed) {
                 : QStringLiteral("<td class=\"allRight\">全对</td>"));
     l << "</tr>";
   }
-  l << "<tr>"
-    << QStringLiteral("<td class=\"currentPeriod\">261218%1</td>").arg(num(periods + 1));
+  l << "<tr>" << QStringLiteral("<td class=\"currentPeriod\">261218%1</td>").arg(num(periods + 1));
   for (int n : {3, 5, 7, 8, 10, 11, 1, 2, 4, 6, 9, 11})
     l << (n == 3 || n == 8
               ? QStringLiteral("<td><span class=\"select\">%1</span></td>").arg(num(n))
