@@ -2,6 +2,7 @@
 // right signal with 1-based indexes; layout tables place controls.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -363,33 +364,41 @@ TEST(Controls, MultiLineEditUserPasteOfALongRunWrapsAnywhereUntilNoneIsLeft) {
 
 // The wrap between words costs about the square of a run's length: some
 // seconds for these 300,000 characters in the result edit, against a tenth
-// of a second wrapping anywhere. Either way of filling the edit has the whole
-// text laid out and painted well within the bound.
+// of a second wrapping anywhere. Each way of filling the edit has the whole
+// text laid out and painted well within the bound; without wrap the run is
+// one line.
 TEST(Controls, MultiLineEditLaysOutALongRunInAboutItsLength) {
   const QString item = runOfItems(300'000);
+  const auto paste = [&item](MultiLineEdit& m) {
+    QGuiApplication::clipboard()->setText(item);
+    m.setFocus();
+    QTest::keyClick(&m, Qt::Key_V, Qt::ControlModifier);
+  };
   struct Case {
     const char* what;
+    bool wrap;
     std::function<void(MultiLineEdit&)> fill;
   };
   const Case cases[] = {
-      {"set by code", [&item](MultiLineEdit& m) { m.setText(item); }},
-      {"pasted by the user",
-       [&item](MultiLineEdit& m) {
-         QGuiApplication::clipboard()->setText(item);
-         m.setFocus();
-         QTest::keyClick(&m, Qt::Key_V, Qt::ControlModifier);
-       }},
+      {"set by code", true, [&item](MultiLineEdit& m) { m.setText(item); }},
+      {"pasted by the user", true, paste},
+      {"set without wrap", false, [&item](MultiLineEdit& m) { m.setText(item); }},
+      {"pasted without wrap", false, paste},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResultEdit e;
+    e.m.setScrollBars(true, !c.wrap);
     QElapsedTimer timer;
     timer.start();
     c.fill(e.m);
     const QList<LaidOutLine> lines = laidOutLines(e.m);
     e.m.grab();
     EXPECT_LT(timer.elapsed(), 1500);
-    EXPECT_GT(lines.size(), 1000);
+    if (c.wrap)
+      EXPECT_GT(lines.size(), 1000);
+    else
+      EXPECT_EQ(lines.size(), 1);
     EXPECT_EQ(e.m.text(), item);
   }
 }
