@@ -11,10 +11,10 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-
-#include <functional>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 #include "runtime/fonts.h"
 #include "runtime/controls.h"
@@ -188,8 +188,9 @@ QString runOfItems(qsizetype chars, QChar joint = u',') {
 QString shortItems(int n) {
   QString s;
   for (int k = 0; k < n; ++k)
-    s += QStringLiteral("%1,%2 ").arg(k % 11 + 1, 2, 10, QChar(u'0')).arg((k + 3) % 11 + 1, 2, 10,
-                                                                         QChar(u'0'));
+    s += QStringLiteral("%1,%2 ")
+             .arg(k % 11 + 1, 2, 10, QChar(u'0'))
+             .arg((k + 3) % 11 + 1, 2, 10, QChar(u'0'));
   return s;
 }
 
