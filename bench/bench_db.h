@@ -79,6 +79,21 @@ inline rt::ScriptedDialogs*& scriptedDialogs() {
   return dialogs;
 }
 
+// A base file of `chars` characters in the temporary folder: the pairs
+// "01," … "11," over and over, no blank and no line break, so one item.
+inline QString longItemFile(qsizetype chars) {
+  const QString path = scratchDir()->filePath(QStringLiteral("item%1.txt").arg(chars));
+  if (QFile::exists(path)) return path;
+  QByteArray bytes;
+  bytes.reserve(chars);
+  for (int k = 0; bytes.size() < chars; k = (k + 1) % 11)
+    bytes += QByteArray::number(k + 1).rightJustified(2, '0') + ',';
+  bytes.truncate(chars);
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::abort();
+  return path;
+}
+
 // Runs the registered benchmarks of the program's windows as the program
 // runs them, offscreen: the data sources, settings and data/ in a temporary
 // folder (never the real home), the program's look, scripted dialogs.

@@ -39,21 +39,6 @@ w_zx* window() {
   return w;
 }
 
-// A file of `chars` characters: the pairs "01," … "11," over and over, no
-// blank and no line break.
-QString longItemFile(qsizetype chars) {
-  const QString path = bench::scratchDir()->filePath(QStringLiteral("item%1.txt").arg(chars));
-  if (QFile::exists(path)) return path;
-  QByteArray bytes;
-  bytes.reserve(chars);
-  for (int k = 0; bytes.size() < chars; k = (k + 1) % 11)
-    bytes += QByteArray::number(k + 1).rightJustified(2, '0') + ',';
-  bytes.truncate(chars);
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::abort();
-  return path;
-}
-
 void repaint(benchmark::State& state, rt::DataWindow* dw) {
   // The first paint lays out the window; the user waits for every later one.
   benchmark::DoNotOptimize(dw->grab());
@@ -64,7 +49,7 @@ void repaint(benchmark::State& state, rt::DataWindow* dw) {
 void BM_NumberListRepaint(benchmark::State& state) {
   w_zx* w = window();
   w->cb_15_clicked();
-  bench::scriptedDialogs()->chooseFile(longItemFile(state.range(0)));
+  bench::scriptedDialogs()->chooseFile(bench::longItemFile(state.range(0)));
   w->cb_10_clicked();
   if (w->dw_10->rowCount() != 1 || w->dw_10->text(1, "ls_issue").size() != state.range(0)) {
     state.SkipWithError("the item was not imported whole");

@@ -12,7 +12,9 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace rt {
@@ -157,11 +159,78 @@ RT_FOCUS_SIGNALS(SingleLineEdit, QLineEdit)
 
 // ---- MultiLineEdit ----
 
+namespace {
+
+// Qt's wrap between words lays out a line that has no break opportunity by
+// trying every line from its start to the end of the run before it breaks
+// anywhere: the cost grows with the square of the run's length (seconds for
+// a result of one item of 300,000 characters, minutes for a million), where
+// the wrap anywhere costs the run's length. The wrap is one for the whole
+// edit, and anywhere it also breaks short items at a line's end, so the edit
+// wraps anywhere only while a paragraph holds a run longer than this. Such
+// a run is wider than any edit of the program (the widest is under 900
+// pixels, a character at least 3), so the wrap between words breaks it
+// anywhere as well: its own lines look the same in either wrap. A fixed
+// length rather than the edit's width keeps the choice apart from resizes
+// and fonts; a shorter run costs the wrap between words at most its length
+// over a line's length times what short items cost.
+constexpr qsizetype kLongRun = 1000;
+
+// The blanks where a line may break. The no-break spaces join what they
+// stand between.
+bool breaksLine(QChar c) {
+  return c.isSpace() && c != QChar::Nbsp && c.unicode() != 0x2007 && c.unicode() != 0x202F;
+}
+
+bool hasLongRun(QStringView text) {
+  qsizetype run = 0;
+  for (QChar c : text) {
+    if (breaksLine(c))
+      run = 0;
+    else if (++run > kLongRun)
+      return true;
+  }
+  return false;
+}
+
+// The mark of a paragraph that holds a long run. The document deletes it
+// with its paragraph, so the count stays right whatever an edit removes
+// (and the count outlives the edit, whose document goes after it).
+class LongRunMark : public QTextBlockUserData {
+ public:
+  explicit LongRunMark(std::shared_ptr<int> count) : count_(std::move(count)) { ++*count_; }
+  ~LongRunMark() override { --*count_; }
+
+ private:
+  std::shared_ptr<int> count_;
+};
+
+}  // namespace
+
 MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(true);
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (!quiet_) userEdited();
   });
+  // The document announces a change before its layout hears of it, so the
+  // wrap is right before the changed text is laid out.
+  connect(document(), &QTextDocument::contentsChange, this, &MultiLineEdit::contentsChanged);
+}
+
+void MultiLineEdit::contentsChanged(int position, int, int added) {
+  const QTextDocument* doc = document();
+  QTextBlock last = doc->findBlock(position + added);
+  if (!last.isValid()) last = doc->lastBlock();
+  for (QTextBlock b = doc->findBlock(position); b.isValid(); b = b.next()) {
+    const bool has = b.length() > kLongRun && hasLongRun(b.text());
+    if (has != (b.userData() != nullptr)) b.setUserData(has ? new LongRunMark(longRuns_) : nullptr);
+    if (b == last) break;
+  }
+  setWrapAnywhere(*longRuns_ > 0);
+}
+
+void MultiLineEdit::setWrapAnywhere(bool on) {
+  setWordWrapMode(on ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void MultiLineEdit::userEdited() {
@@ -181,7 +250,17 @@ void MultiLineEdit::userEdited() {
 
 void MultiLineEdit::setText(const QString& text) {
   quiet_ = true;
-  setPlainText(limit_ > 0 ? text.left(limit_) : text);
+  const QString shown = limit_ > 0 ? text.left(limit_) : text;
+  // A new wrap lays out the whole document again: it changes while the edit
+  // is empty, so that neither the old text nor the new one is laid out in
+  // the other's wrap (the old long run in the wrap between words would cost
+  // what the change saves).
+  const bool anywhere = hasLongRun(shown);
+  if (anywhere != (wordWrapMode() == QTextOption::WrapAnywhere)) {
+    setPlainText(QString());
+    setWrapAnywhere(anywhere);
+  }
+  setPlainText(shown);
   quiet_ = false;
 }
 
@@ -190,6 +269,9 @@ void MultiLineEdit::setLimit(int chars) { limit_ = chars; }
 void MultiLineEdit::setScrollBars(bool vertical, bool horizontal) {
   setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  // Without wrap every paragraph is one line, laid out in one pass whatever
+  // its runs (a million characters in about a tenth of a second); the wrap
+  // chosen for long runs comes back with the wrap at the edit's width.
   setLineWrapMode(horizontal ? NoWrap : WidgetWidth);
 }
 

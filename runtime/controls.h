@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The program's controls. Setting a value from code never emits a signal
@@ -121,6 +122,9 @@ class SingleLineEdit : public QLineEdit {
   bool dirty_ = false;
 };
 
+// A multi-line edit wraps its lines between words, and anywhere while one of
+// its paragraphs holds a run of characters too long to wrap between words
+// (see controls.cpp): set by code or typed or pasted by the user.
 class MultiLineEdit : public QPlainTextEdit {
   Q_OBJECT
  public:
@@ -143,9 +147,14 @@ class MultiLineEdit : public QPlainTextEdit {
 
  private:
   void userEdited();
+  void contentsChanged(int position, int removed, int added);
+  void setWrapAnywhere(bool on);
   int limit_ = 0;
   bool quiet_ = false;
   bool dirty_ = false;
+  // The paragraphs that hold a long run, each marked as such: an edit
+  // looks at the paragraphs it changed only.
+  std::shared_ptr<int> longRuns_ = std::make_shared<int>(0);
 };
 
 // An edit with an input mask: "yyyy/mm/dd", "yyyy-mm-dd" (dates), "#"

@@ -2,9 +2,19 @@
 // right signal with 1-based indexes; layout tables place controls.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 #include "runtime/fonts.h"
 #include "runtime/controls.h"
@@ -160,6 +170,238 @@ TEST(Controls, MultiLineEditModifiedOnLeavingAndLimit) {
   m.setText("line1\nline2");
   m.selectText(7, 5);
   EXPECT_EQ(m.selectedText(), "line2");
+}
+
+namespace {
+
+// `chars` characters of items "01,02,03,…" run together, no blank between.
+QString runOfItems(qsizetype chars, QChar joint = u',') {
+  QString s;
+  s.reserve(chars + 3);
+  for (int k = 0; s.size() < chars; k = (k + 1) % 11)
+    s += QString::number(k + 1).rightJustified(2, u'0') + joint;
+  s.truncate(chars);
+  return s;
+}
+
+// `n` short items "01,02 03,04 …", each followed by a blank.
+QString shortItems(int n) {
+  QString s;
+  for (int k = 0; k < n; ++k)
+    s += QStringLiteral("%1,%2 ")
+             .arg(k % 11 + 1, 2, 10, QChar(u'0'))
+             .arg((k + 3) % 11 + 1, 2, 10, QChar(u'0'));
+  return s;
+}
+
+struct LaidOutLine {
+  int start, length;
+  qreal width;
+  QTextOption::WrapMode wrap;
+};
+
+// Every line of the edit as its document layout lays it out.
+QList<LaidOutLine> laidOutLines(MultiLineEdit& m) {
+  QList<LaidOutLine> out;
+  QTextDocument* doc = m.document();
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    doc->documentLayout()->blockBoundingRect(b);  // lays the block out
+    const QTextLayout* l = b.layout();
+    for (int i = 0; i < l->lineCount(); ++i)
+      out.push_back({b.position() + l->lineAt(i).textStart(), l->lineAt(i).textLength(),
+                     l->lineAt(i).naturalTextWidth(), l->textOption().wrapMode()});
+  }
+  return out;
+}
+
+// The edit at the size of the filter windows' result edit.
+struct ResultEdit {
+  Host h;
+  MultiLineEdit m{&h.w};
+  ResultEdit() {
+    m.setGeometry(10, 10, 213, 183);
+    h.show();
+  }
+};
+
+}  // namespace
+
+TEST(Controls, MultiLineEditWrapsBetweenItemsUnlessARunIsTooLongForIt) {
+  ResultEdit e;
+  MultiLineEdit& m = e.m;
+  const qreal width = m.viewport()->width();
+  struct Case {
+    const char* what;
+    QString text;
+    bool anywhere;
+  };
+  // In turn on one edit: each text finds the edit in the other wrap.
+  const Case cases[] = {
+      {"short items", shortItems(400), false},
+      {"one long item", runOfItems(5000), true},
+      {"short items in lines", (shortItems(30) + '\n').repeated(5), false},
+      {"a long item among short ones", shortItems(40) + runOfItems(3000) + ' ' + shortItems(40),
+       true},
+      {"one item longer than a line", runOfItems(120) + ' ' + shortItems(100), false},
+      {"items joined by no-break spaces", runOfItems(5000, QChar::Nbsp), true},
+      {"short items again", shortItems(400), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m.setText(c.text);
+    const QList<LaidOutLine> lines = laidOutLines(m);
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_EQ(lines.first().wrap,
+              c.anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    int covered = 0;
+    for (const LaidOutLine& l : lines) {
+      EXPECT_LE(l.width, width);
+      // Between items: a line begins the text, a paragraph or an item, or
+      // inside an item too wide for a whole line.
+      if (!c.anywhere && l.start > 0 && !QStringLiteral(" \n").contains(c.text[l.start - 1])) {
+        const qsizetype from = c.text.lastIndexOf(QRegularExpression("[ \n]"), l.start) + 1;
+        const qsizetype to = c.text.indexOf(QRegularExpression("[ \n]"), l.start);
+        EXPECT_GT(QFontMetricsF(m.font()).horizontalAdvance(c.text.mid(from, to - from)), width)
+            << "a line begins inside an item at " << l.start;
+      }
+      covered += l.length;
+    }
+    // Nothing is cut: the lines hold every character but the paragraphs'
+    // ends, and the text, its selection and its copy are whole (the text
+    // and the copy give no-break spaces back as blanks, the selection not).
+    EXPECT_EQ(covered + m.document()->blockCount() - 1, c.text.size());
+    const QString whole = QString(c.text).replace(QChar::Nbsp, u' ');
+    EXPECT_EQ(m.text(), whole);
+    m.selectText(1, int(c.text.size()));
+    EXPECT_EQ(m.selectedText(), c.text);
+    m.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), whole);
+  }
+}
+
+TEST(Controls, MultiLineEditUserPasteOfALongRunWrapsAnywhereUntilNoneIsLeft) {
+  ResultEdit e;
+  MultiLineEdit& m = e.m;
+  const auto wrap = [&m] { return laidOutLines(m).first().wrap; };
+  QSignalSpy mod(&m, &MultiLineEdit::modified);
+  m.setText("01,02 03,04\n05,06\n07,08");
+  m.setFocus();
+  const QString first = runOfItems(4000), second = runOfItems(2500);
+  // The user pastes a long run at the end of the second line, then one at
+  // the start of the third.
+  QGuiApplication::clipboard()->setText(first);
+  m.selectText(18, 0);
+  QTest::keyClick(&m, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(m.text(), "01,02 03,04\n05,06" + first + "\n07,08");
+  EXPECT_EQ(wrap(), QTextOption::WrapAnywhere);
+  QGuiApplication::clipboard()->setText(second);
+  m.selectText(int(19 + first.size()), 0);
+  QTest::keyClick(&m, Qt::Key_V, Qt::ControlModifier);
+  const QString both = "01,02 03,04\n05,06" + first + "\n" + second + "07,08";
+  EXPECT_EQ(m.text(), both);
+
+  struct Step {
+    const char* what;
+    std::function<void()> edit;
+    QString text;
+    QTextOption::WrapMode wrap;
+  };
+  const Step steps[] = {
+      {"a blank typed in the first line",
+       [&] {
+         m.selectText(6, 0);
+         QTest::keyClick(&m, Qt::Key_Space);
+       },
+       "01,02  03,04\n05,06" + first + "\n" + second + "07,08", QTextOption::WrapAnywhere},
+      {"the first run cut to a short one, the second left",
+       [&] {
+         m.selectText(20, int(first.size()) - 5);
+         QTest::keyClick(&m, Qt::Key_Delete);
+       },
+       "01,02  03,04\n05,06" + first.left(1) + first.right(4) + "\n" + second + "07,08",
+       QTextOption::WrapAnywhere},
+      {"the second run broken by blanks",
+       [&] {
+         for (int at : {2200, 1500, 800}) {
+           m.selectText(25 + at, 0);
+           QTest::keyClick(&m, Qt::Key_Space);
+         }
+       },
+       "01,02  03,04\n05,06" + first.left(1) + first.right(4) + "\n" + second.left(800) + ' ' +
+           second.mid(800, 700) + ' ' + second.mid(1500, 700) + ' ' + second.mid(2200) + "07,08",
+       QTextOption::WrapAtWordBoundaryOrAnywhere},
+      {"the blanks undone",
+       [&] {
+         for (int k = 0; k < 3; ++k) QTest::keyClick(&m, Qt::Key_Z, Qt::ControlModifier);
+       },
+       "01,02  03,04\n05,06" + first.left(1) + first.right(4) + "\n" + second + "07,08",
+       QTextOption::WrapAnywhere},
+      {"the lines joined",
+       [&] {
+         m.selectText(int(24 + 1), 0);
+         QTest::keyClick(&m, Qt::Key_Backspace);
+         QTest::keyClick(&m, Qt::Key_Backspace);
+       },
+       "01,02  03,04\n05,06" + first.left(1) + first.right(4).left(3) + second + "07,08",
+       QTextOption::WrapAnywhere},
+      {"all of it replaced by a paste of short items",
+       [&] {
+         QGuiApplication::clipboard()->setText("09,10 11,01");
+         QTest::keyClick(&m, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClick(&m, Qt::Key_V, Qt::ControlModifier);
+       },
+       "09,10 11,01", QTextOption::WrapAtWordBoundaryOrAnywhere},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.edit();
+    EXPECT_EQ(m.text(), s.text);
+    EXPECT_EQ(wrap(), s.wrap);
+  }
+  m.clearFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(mod.count(), 1);
+}
+
+// The wrap between words costs about the square of a run's length: some
+// seconds for these 300,000 characters in the result edit, against a tenth
+// of a second wrapping anywhere. Each way of filling the edit has the whole
+// text laid out and painted well within the bound; without wrap the run is
+// one line.
+TEST(Controls, MultiLineEditLaysOutALongRunInAboutItsLength) {
+  const QString item = runOfItems(300'000);
+  const auto paste = [&item](MultiLineEdit& m) {
+    QGuiApplication::clipboard()->setText(item);
+    m.setFocus();
+    QTest::keyClick(&m, Qt::Key_V, Qt::ControlModifier);
+  };
+  struct Case {
+    const char* what;
+    bool wrap;
+    std::function<void(MultiLineEdit&)> fill;
+  };
+  const Case cases[] = {
+      {"set by code", true, [&item](MultiLineEdit& m) { m.setText(item); }},
+      {"pasted by the user", true, paste},
+      {"set without wrap", false, [&item](MultiLineEdit& m) { m.setText(item); }},
+      {"pasted without wrap", false, paste},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResultEdit e;
+    e.m.setScrollBars(true, !c.wrap);
+    QElapsedTimer timer;
+    timer.start();
+    c.fill(e.m);
+    const QList<LaidOutLine> lines = laidOutLines(e.m);
+    e.m.grab();
+    EXPECT_LT(timer.elapsed(), 1500);
+    if (c.wrap)
+      EXPECT_GT(lines.size(), 1000);
+    else
+      EXPECT_EQ(lines.size(), 1);
+    EXPECT_EQ(e.m.text(), item);
+  }
 }
 
 TEST(Controls, WindowReactivationIsNoFocusChange) {

@@ -1,6 +1,10 @@
 // The direct-two window's conditions, filter runs, pool, copy and
 // verifications, driven through its controls on a real database.
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QStringEncoder>
 
 #include "support/test_env.h"
@@ -282,6 +286,44 @@ TEST_F(ZxFilterTest, FilterRunKeepsTheSurvivorsAndVerifies) {
   w->cb_23->click();
   EXPECT_EQ(boxTexts(), QStringList({kFull + "请您导入大底后在进行此项操作！",
                                      kFull + "请先设定好旗鱼的条件后在进行此项操作！"}));
+}
+
+// A base file without blanks or line breaks is one item; the run that
+// keeps it shows it whole in the result edit, wrapped anywhere, and copies
+// it whole. A later run over short items wraps between them again.
+TEST_F(ZxFilterTest, FilterRunShowsAKeptLongItemWholeAndCopiesIt) {
+  w_zx* w = readyWindow();
+  addCondition(w, {{1, 2, 3, 4, 5}, "", "LMN", ">=", "0"});
+  QByteArray item;
+  for (int k = 0; item.size() < 300'000; k = (k + 1) % 11)
+    item += QByteArray::number(k + 1).rightJustified(2, '0') + ',';
+  writeFile("long.txt", item);
+  w->cb_15->click();
+  dialogs->chooseFile("long.txt");
+  w->cb_10->click();
+  ASSERT_EQ(w->dw_10->rowCount(), 1);
+  const auto wrap = [w] {
+    const QTextBlock b = w->mle_1->document()->firstBlock();
+    w->mle_1->document()->documentLayout()->blockBoundingRect(b);  // lays it out
+    return b.layout()->textOption().wrapMode();
+  };
+
+  dialogs->boxes.clear();
+  w->cb_23->click();
+  EXPECT_EQ(boxTexts(), QStringList{kFull + "旗鱼过后的结果还有1注"});
+  const QString shown = QString::fromLatin1(item) + ' ';
+  EXPECT_EQ(w->mle_1->text(), shown);
+  EXPECT_EQ(wrap(), QTextOption::WrapAnywhere);
+  emit w->st_18->clicked();
+  EXPECT_EQ(clipboard->value, shown);
+  EXPECT_EQ(w->mle_1->selectedText(), shown);
+
+  w->cb_15->click();
+  w->dw_10->grid().setColumn("ls_issue", {"01,02", "03,04"});
+  dialogs->boxes.clear();
+  w->cb_23->click();
+  EXPECT_EQ(w->mle_1->text(), "01,02 03,04 ");
+  EXPECT_EQ(wrap(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 TEST_F(ZxFilterTest, HistoryVerificationStatisticsAndWorkbook) {
