@@ -20,6 +20,7 @@
 #include "runtime/fonts.h"
 #include "runtime/odbc_setup.h"
 #include "runtime/transaction.h"
+#include "runtime/window.h"
 
 namespace bench {
 
@@ -67,6 +68,16 @@ inline void openGameDatabase(const QList<draws::Draw>& draws) {
   sqlca.AutoCommit = false;
   connectDatabase(sqlca, QStringLiteral("Wqy11x5"), file);
   storeDraws(sqlca, draws);
+}
+
+// The window W opened over a fresh game database of `draws` random draws;
+// a benchmark without its window has nothing to measure.
+template <class W>
+W* openWindowOver(int draws) {
+  openGameDatabase(randomDraws(draws));
+  W* w = rt::openWindow<W>();
+  if (!w) std::abort();
+  return w;
 }
 
 // The temporary folder a window benchmark runs in, and its scripted dialogs.

@@ -27,9 +27,7 @@ namespace {
 // that holds for every item.
 w_zx* window() {
   static w_zx* w = [] {
-    bench::openGameDatabase(bench::randomDraws(200));
-    w_zx* opened = rt::openWindow<w_zx>();
-    if (!opened) std::abort();
+    w_zx* opened = bench::openWindowOver<w_zx>(200);
     opened->ddlb_1->setText(QStringLiteral("数据A"));
     opened->ddlb_1_selectionchanged(opened->ddlb_1->selectedIndex());
     opened->cbx_1->click();

@@ -30,12 +30,7 @@
 namespace {
 
 w_zx* window() {
-  static w_zx* w = [] {
-    bench::openGameDatabase(bench::randomDraws(200));
-    w_zx* opened = rt::openWindow<w_zx>();
-    if (!opened) std::abort();
-    return opened;
-  }();
+  static w_zx* w = bench::openWindowOver<w_zx>(200);
   return w;
 }
 
