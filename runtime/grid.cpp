@@ -24,24 +24,31 @@ inline const Cell& cellAt(const std::vector<Cell>& cells, int c0) {
   return size_t(c0) < cells.size() ? cells[size_t(c0)] : kNoValue;
 }
 
+// A whole number in decimal text without blanks, when it fits 64 bits.
+std::optional<qint64> toWhole(QStringView s) {
+  qsizetype i = 0;
+  const bool neg = !s.isEmpty() && s[0] == QLatin1Char('-');
+  if (!s.isEmpty() && (neg || s[0] == QLatin1Char('+'))) ++i;
+  if (i == s.size()) return std::nullopt;
+  // Accumulated negative, so that the smallest 64-bit number fits too.
+  qint64 v = 0;
+  for (qsizetype j = i; j < s.size(); ++j) {
+    const char16_t ch = s[j].unicode();
+    if (ch < u'0' || ch > u'9' || __builtin_mul_overflow(v, 10, &v) ||
+        __builtin_sub_overflow(v, qint64(ch - u'0'), &v))
+      return std::nullopt;
+  }
+  if (neg) return v;
+  if (v == std::numeric_limits<qint64>::min()) return std::nullopt;
+  return -v;
+}
+
 // Numbers as the scripts write them: decimal text, blanks around allowed.
 // Whole numbers, by far the most common, take a fast path.
 std::optional<double> toNumber(QStringView s) {
   s = s.trimmed();
   if (s.isEmpty()) return std::nullopt;
-  qsizetype i = 0;
-  const bool neg = s[0] == QLatin1Char('-');
-  if (neg || s[0] == QLatin1Char('+')) ++i;
-  if (i < s.size() && s.size() - i <= 15) {
-    qint64 v = 0;
-    qsizetype j = i;
-    for (; j < s.size(); ++j) {
-      const char16_t ch = s[j].unicode();
-      if (ch < u'0' || ch > u'9') break;
-      v = v * 10 + (ch - u'0');
-    }
-    if (j == s.size()) return neg ? -double(v) : double(v);
-  }
+  if (const std::optional<qint64> w = toWhole(s)) return double(*w);
   bool ok = false;
   const double d = s.toDouble(&ok);
   if (!ok || !std::isfinite(d)) return std::nullopt;
@@ -58,25 +65,7 @@ struct SortNumber {
 };
 
 SortNumber toSortNumber(QStringView s) {
-  s = s.trimmed();
-  qsizetype i = 0;
-  const bool neg = !s.isEmpty() && s[0] == QLatin1Char('-');
-  if (!s.isEmpty() && (neg || s[0] == QLatin1Char('+'))) ++i;
-  if (i < s.size()) {
-    // Accumulated negative, so that the smallest 64-bit number fits too.
-    qint64 v = 0;
-    qsizetype j = i;
-    for (; j < s.size(); ++j) {
-      const char16_t ch = s[j].unicode();
-      if (ch < u'0' || ch > u'9' || __builtin_mul_overflow(v, 10, &v) ||
-          __builtin_sub_overflow(v, qint64(ch - u'0'), &v))
-        break;
-    }
-    if (j == s.size() && (neg || v != std::numeric_limits<qint64>::min())) {
-      if (!neg) v = -v;
-      return {double(v), v, true};
-    }
-  }
+  if (const std::optional<qint64> w = toWhole(s.trimmed())) return {double(*w), *w, true};
   return {toNumber(s).value_or(0.0), 0, false};
 }
 
