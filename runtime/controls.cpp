@@ -219,6 +219,12 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
 
 void MultiLineEdit::contentsChanged(int position, int, int added) {
   const QTextDocument* doc = document();
+  // An empty document lays out alike in either wrap, and the wrap it has is
+  // what the next text is laid out in before its own notice comes: a clear
+  // announces itself at once, but the text that follows it (a new text set
+  // over an old one) is laid out inside the same call. The wrap therefore
+  // changes only when there is text to choose it by.
+  if (doc->isEmpty()) return;
   QTextBlock last = doc->findBlock(position + added);
   if (!last.isValid()) last = doc->lastBlock();
   for (QTextBlock b = doc->findBlock(position); b.isValid(); b = b.next()) {

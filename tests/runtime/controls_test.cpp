@@ -404,6 +404,70 @@ TEST(Controls, MultiLineEditLaysOutALongRunInAboutItsLength) {
   }
 }
 
+// The same edit filled again and again, by code and by the user: each new
+// text is laid out in its own wrap whatever the edit held before, so none
+// costs more than a fresh edit's fill, and each shows in the wrap it needs.
+TEST(Controls, MultiLineEditRefilledLaysOutEachTextInItsOwnWrap) {
+  const QString longA = runOfItems(300'000), longB = runOfItems(200'000, u';');
+  const QString items = shortItems(2000);
+  ResultEdit e;
+  MultiLineEdit& m = e.m;
+  const auto set = [&m](const QString& t) { return [&m, t] { m.setText(t); }; };
+  const auto paste = [&m](const QString& t) {
+    return [&m, t] {
+      QGuiApplication::clipboard()->setText(t);
+      m.setFocus();
+      QTest::keyClick(&m, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(&m, Qt::Key_V, Qt::ControlModifier);
+    };
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> fill;
+    QString text;
+  };
+  const Step steps[] = {
+      {"long set into the empty edit", set(longA), longA},
+      {"long set after long", set(longB), longB},
+      {"the same long set again", set(longB), longB},
+      {"short set after long", set(items), items},
+      {"long set after short", set(longA), longA},
+      {"long pasted over long", paste(longB), longB},
+      {"short pasted over long", paste(items), items},
+      {"long pasted over short", paste(longA), longA},
+      {"the paste undone", [&m] { QTest::keySequence(&m, QKeySequence::Undo); }, items},
+      {"the undo redone", [&m] { QTest::keySequence(&m, QKeySequence::Redo); }, longA},
+      {"long set after a user's long", set(longB), longB},
+      {"emptied, then long",
+       [&m, &longA] {
+         m.setText(QString());
+         m.setText(longA);
+       },
+       longA},
+      {"QPlainTextEdit's own set, long after long", [&m, &longB] { m.setPlainText(longB); }, longB},
+      {"QPlainTextEdit's own clear, then long",
+       [&m, &longA] {
+         m.clear();
+         m.setText(longA);
+       },
+       longA},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    QElapsedTimer timer;
+    timer.start();
+    s.fill();
+    const QList<LaidOutLine> lines = laidOutLines(m);
+    m.grab();
+    EXPECT_LT(timer.elapsed(), 1500);
+    EXPECT_EQ(m.text(), s.text);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first().wrap, s.text.size() > 100'000
+                                      ? QTextOption::WrapAnywhere
+                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  }
+}
+
 TEST(Controls, WindowReactivationIsNoFocusChange) {
   MultiLineEdit m;
   QSignalSpy gf(&m, &MultiLineEdit::getFocus), lf(&m, &MultiLineEdit::loseFocus);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -208,6 +209,27 @@ TEST_F(VerifyWindowTest, ConfirmationAndASecondHandOffUseTheNewItems) {
   QTest::keyClicks(w->sle_16, "AB");
   click(w->cb_4);
   EXPECT_EQ(w->mle_1->text(), "x1 x2 ");
+}
+
+// The confirmation of a long item, clicked again: the second click replaces
+// the long text with the same one, and is shown as soon as the first.
+TEST_F(VerifyWindowTest, ConfirmingALongItemAgainShowsItAtOnce) {
+  ASSERT_TRUE(testenv::insertDraws(testenv::syntheticDraws(3)));
+  QString item;
+  while (item.size() < 300'000) item += "01,02,";
+  w_hm_yz* w = verification("20140101004", "前二", {item, "01,02"});
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  QTest::keyClicks(w->sle_16, "a");
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    QElapsedTimer timer;
+    timer.start();
+    click(w->cb_4);
+    w->mle_1->grab();
+    EXPECT_LT(timer.elapsed(), 1500);
+    EXPECT_EQ(w->mle_1->text(), item + ' ');
+  }
 }
 
 // ---- number output ------------------------------------------------------
