@@ -348,6 +348,7 @@ void DataWindow::setVScrollBar(bool on) {
 
 void DataWindow::setHScrollBar(bool on) {
   setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  updateGeometries();
 }
 
 namespace {
@@ -491,6 +492,11 @@ void DataWindow::updateGeometries() {
   // adds its height at the bottom. Setting them again re-enters here while
   // the table's own pass is still blocked, so this settles at once.
   QTableView::updateGeometries();
+  // A grid laid out without a horizontal scroll bar keeps its left edge:
+  // with no bar to slide it back, a click, a key or a sideways wheel that
+  // brought a cell past the right edge into view would leave the first
+  // columns out of reach. Without a range no scroll can move it.
+  if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) horizontalScrollBar()->setRange(0, 0);
   const QMargins m = viewportMargins();
   const int h = footerHeight();
   QHeaderView* hh = horizontalHeader();

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
@@ -16,6 +19,7 @@
 #include "runtime/app_globals.h"
 #include "runtime/clipboard.h"
 #include "runtime/dialogs.h"
+#include "runtime/grid_model.h"
 #include "runtime/ini.h"
 #include "runtime/window.h"
 #include "support/game_db.h"
@@ -141,6 +145,88 @@ TEST_F(KillWindowTest, TheEmptyPageLabelHidesNoPartOfTheCurrentRow) {
     EXPECT_TRUE(shown == drawn) << "the row shows other pixels than the grid draws";
     QWidget* hit = tabPage->childAt(covered.center());
     EXPECT_TRUE(hit && (hit == dw || dw->isAncestorOf(hit)));
+  }
+}
+
+// The kill grids have no horizontal scroll bar: their view ends at the
+// statistics column, and whatever the player does there, 期号 stays at the
+// left edge where it stood.
+TEST_F(KillWindowTest, GridsKeepTheirLeftEdgeUnderClicksKeysAndTheWheel) {
+  page = testenv::killPage(20);
+  for (int p = 1; p <= 5; ++p) servePage(QStringLiteral("/shahao/jx11x5/first%1_20.html").arg(p));
+  w_zjsh* w = rt::openWindow<w_zjsh>();
+  ASSERT_TRUE(w);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  const QList<rt::DataWindow*> grids = {w->dw_1, w->dw_2, w->dw_3, w->dw_4, w->dw_5};
+  for (int p = 1; p <= 5; ++p) {
+    SCOPED_TRACE(p);
+    if (p > 1) choosePage(w, p);
+    rt::DataWindow* dw = grids[p - 1];
+    QTest::qWait(1);
+    ASSERT_GT(dw->rowCount(), 2);
+    int stat = -1;
+    for (int s = 0; s < dw->model()->columnCount(); ++s)
+      if (dw->grid().columnName(dw->gridModel()->gridColumn(s)) == "a13") stat = s;
+    ASSERT_GE(stat, 0);
+    QHeaderView* header = dw->horizontalHeader();
+    const int left = header->sectionViewportPosition(0);
+    ASSERT_EQ(left, 0);
+    // The view ends about at the statistics column's right end; a style
+    // with a wider scroll bar than this one ends it inside that column.
+    ASSERT_LT(stat + 1, dw->model()->columnCount());
+    ASSERT_GE(dw->visualRect(dw->model()->index(0, stat + 1)).right(), dw->viewport()->width());
+    dw->resize(dw->width() - dw->columnWidth(stat) / 2, dw->height());
+    QApplication::processEvents();
+    ASSERT_GT(dw->visualRect(dw->model()->index(0, stat)).right(), dw->viewport()->width());
+    const auto statCell = [&](int row) {
+      const QRect r = dw->visualRect(dw->model()->index(row - 1, stat)) & dw->viewport()->rect();
+      return r.center();
+    };
+    struct Act {
+      const char* what;
+      std::function<void()> act;
+    };
+    const Act acts[] = {
+        {"a click on the current row's statistic",
+         [&] {
+           QTest::mouseClick(dw->viewport(), Qt::LeftButton, {}, statCell(dw->currentRow()));
+         }},
+        {"a click on another row's statistic",
+         [&] { QTest::mouseClick(dw->viewport(), Qt::LeftButton, {}, statCell(1)); }},
+        {"a double-click on a statistic",
+         [&] { QTest::mouseDClick(dw->viewport(), Qt::LeftButton, {}, statCell(2)); }},
+        {"a sideways wheel",
+         [&] {
+           const QPointF at = dw->viewport()->rect().center();
+           QWheelEvent e(at, dw->viewport()->mapToGlobal(at), QPoint(), QPoint(-120, 0),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+           QApplication::sendEvent(dw->viewport(), &e);
+         }},
+        {"a wheel with Alt, which turns it sideways",
+         [&] {
+           const QPointF at = dw->viewport()->rect().center();
+           QWheelEvent e(at, dw->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::AltModifier, Qt::NoScrollPhase, false);
+           QApplication::sendEvent(dw->viewport(), &e);
+         }},
+        {"the keys Right and End",
+         [&] {
+           dw->setFocus();
+           for (int k = 0; k < 25; ++k) QTest::keyClick(dw, Qt::Key_Right);
+           QTest::keyClick(dw, Qt::Key_End);
+         }},
+    };
+    for (const Act& a : acts) {
+      SCOPED_TRACE(a.what);
+      dw->horizontalScrollBar()->setValue(0);  // each act from the left edge
+      a.act();
+      // A click scrolls its cell into view once it is sure to be no double-click.
+      QTest::qWait(QApplication::doubleClickInterval() + 150);
+      EXPECT_EQ(header->sectionViewportPosition(0), left);
+      EXPECT_EQ(dw->horizontalScrollBar()->value(), 0);
+      EXPECT_EQ(dw->columnAt(1), 0) << "期号 is the first column shown";
+    }
   }
 }
 
