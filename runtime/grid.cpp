@@ -57,22 +57,21 @@ std::optional<double> toNumber(QStringView s) {
 
 // A number as a sort key. A double keeps 53 bits, so whole numbers beyond
 // 2^53 (the chat's 64-bit sequence numbers) would compare equal to their
-// neighbours: every whole number that fits 64 bits keeps its exact value too.
-struct SortNumber {
-  double approx;
-  qint64 whole;
-  bool exact;
-};
+// neighbours; and comparing some pairs exactly and the rest as doubles is no
+// order at all (2^53 + 1 would equal 2^53 written as a decimal, which equals
+// 2^53, yet 2^53 < 2^53 + 1). A long double of 64 bits holds every whole
+// number of 64 bits and every double exactly, so that every pair compares by
+// its exact value under one rule.
+static_assert(std::numeric_limits<long double>::digits >= 64,
+              "the sort keys need a long double that holds every 64-bit number exactly");
+using SortNumber = long double;
 
 SortNumber toSortNumber(QStringView s) {
-  if (const std::optional<qint64> w = toWhole(s.trimmed())) return {double(*w), *w, true};
-  return {toNumber(s).value_or(0.0), 0, false};
+  if (const std::optional<qint64> w = toWhole(s.trimmed())) return SortNumber(*w);
+  return SortNumber(toNumber(s).value_or(0.0));
 }
 
-int compareNumbers(const SortNumber& x, const SortNumber& y) {
-  if (x.exact && y.exact) return x.whole < y.whole ? -1 : (y.whole < x.whole ? 1 : 0);
-  return x.approx < y.approx ? -1 : (y.approx < x.approx ? 1 : 0);
-}
+int compareNumbers(SortNumber x, SortNumber y) { return x < y ? -1 : (y < x ? 1 : 0); }
 
 }  // namespace
 
@@ -360,7 +359,7 @@ int Grid::sort() {
       k.num.resize(n);
       for (size_t i = 0; i < n; ++i) {
         const Cell& c = cellAt(rows_[i].cells, sk.col);
-        k.num[i] = c ? toSortNumber(*c) : SortNumber{-HUGE_VAL, 0, false};
+        k.num[i] = c ? toSortNumber(*c) : -std::numeric_limits<SortNumber>::infinity();
       }
     } else {
       k.txt.resize(n);

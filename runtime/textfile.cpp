@@ -29,13 +29,19 @@ FileSyncer& syncer() {
   return s;
 }
 
+// An interrupted sync is tried again, but a file system that keeps
+// interrupting it (a network or user-space mount) would hold the window busy
+// for as long as it does: after a few tries the write fails as on any other
+// failed sync.
+constexpr int kSyncTries = 16;
+
 bool syncToDisk(int fd) {
   if (fd < 0) return false;
-  if (syncer()) return syncer()(fd);
-  int rc;
-  do rc = ::fsync(fd);
-  while (rc != 0 && errno == EINTR);
-  return rc == 0;
+  for (int i = 0; i < kSyncTries; ++i) {
+    if (syncer() ? syncer()(fd) : ::fsync(fd) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+  return false;
 }
 }  // namespace
 

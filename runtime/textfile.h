@@ -59,9 +59,11 @@ QStringList textLines(const QString& text);
 // permission, a write-back the disk could not make).
 [[nodiscard]] bool writeFile(const QString& path, const QByteArray& bytes);
 
-// What writeFile syncs the finished temporary file with, given its open
-// descriptor; true when the disk holds the bytes. Empty: fsync. A test puts
-// one in its place that fails as a disk that could not write back does.
+// One sync of the finished temporary file by writeFile, given its open
+// descriptor; true when the disk holds the bytes, else errno says why. One
+// failed with EINTR is made again, up to a few times, before the write
+// fails. Empty: fsync. A test puts one in its place that fails as a disk that
+// could not write back does, or as a mount that keeps interrupting it.
 // Returns the syncer it replaces.
 using FileSyncer = std::function<bool(int fd)>;
 FileSyncer setFileSyncer(FileSyncer syncer);

@@ -5,6 +5,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 
@@ -265,6 +266,120 @@ TEST(Grid, NumbersSortByTheirExactValue) {
     std::reverse(descending.begin(), descending.end());
     EXPECT_EQ(cells(g, 1).join('|').toStdString(), descending.join('|').toStdString());
   }
+}
+
+// Numbers that a double cannot tell apart but their exact values can. Each
+// value with its place in the order of the exact values (equal values share
+// one); those beyond 64 bits or written as decimals are all doubles exactly.
+struct ExactValue {
+  const char* text;
+  int rank;
+};
+// clang-format off
+const ExactValue kExactValues[] = {
+    {"<null>", 0},
+    {"-9223372036854775808", 1},
+    {"-9223372036854775808.0", 1},
+    {"-9223372036854775807", 2},
+    {"-0.5", 3},
+    {"x", 4},
+    {"0", 4},
+    {"1", 5}, {"2", 6}, {"3", 7}, {"4", 8}, {"5", 9}, {"6", 10},
+    {"9007199254740992", 11},
+    {"9007199254740992.0", 11},
+    {"9007199254740993", 12},
+    {" 18014398509481984 ", 13},
+    {"1.8014398509481984e16", 13},
+    {"+18014398509481985", 14},
+    {"4611686018427387904", 15},
+    {"4.611686018427387904e18", 15},
+    {"4611686018427387905", 16},
+    {"9223372036854775806", 17},
+    {"9223372036854775807", 18},
+    {"9223372036854775808", 19},
+};
+// Triples of which each value is as near the next as a double can say: a
+// comparison by doubles finds some of them equal and others not.
+const char* const kExactTriples[][3] = {
+    {"9007199254740993", "9007199254740992.0", "9007199254740992"},
+    {"9223372036854775807", "9223372036854775808", "9223372036854775806"},
+    {"-9223372036854775807", "-9223372036854775808.0", "-9223372036854775808"},
+    {"4611686018427387905", "4.611686018427387904e18", "4611686018427387904"},
+    {"+18014398509481985", "1.8014398509481984e16", " 18014398509481984 "},
+};
+// clang-format on
+
+int exactRank(const QString& text) {
+  for (const ExactValue& v : kExactValues)
+    if (text == QLatin1String(v.text)) return v.rank;
+  ADD_FAILURE() << "no rank for " << text.toStdString();
+  return -1;
+}
+
+TEST(Grid, NumbersNearerThanADoubleSortByTheirExactValue) {
+  const QStringList small = {"1", "2", "3", "4", "5", "6"};
+  for (const auto& triple : kExactTriples) {
+    std::array<int, 3> perm = {0, 1, 2};
+    do {
+      QStringList in = small;
+      for (int i : perm) in << triple[i];
+      for (const bool desc : {false, true}) {
+        SCOPED_TRACE(in.join('|').toStdString() + (desc ? " D" : " A"));
+        Grid g({col("n", ColType::Number), col("at", ColType::Number)});
+        QList<QStringList> rows;
+        for (int i = 0; i < in.size(); ++i) rows << QStringList{in[i], QString::number(i)};
+        fill(g, rows);
+        ASSERT_EQ(g.setSort(desc ? "n D" : "n A"), 1);
+        ASSERT_EQ(g.sort(), 1);
+        ASSERT_EQ(g.rowCount(), in.size());
+        // By the exact value, and equal values in the order they came in.
+        for (int r = 2; r <= g.rowCount(); ++r) {
+          const QString x = g.text(r - 1, 1), y = g.text(r, 1);
+          const int before = exactRank(x), after = exactRank(y);
+          const std::string rows = x.toStdString() + " before " + y.toStdString();
+          if (before == after)
+            EXPECT_LT(g.text(r - 1, 2).toInt(), g.text(r, 2).toInt()) << rows;
+          else
+            EXPECT_TRUE(desc ? before > after : before < after) << rows;
+        }
+      }
+    } while (std::next_permutation(perm.begin(), perm.end()));
+  }
+}
+
+// The sort's comparison of two numbers, read off the order it gives two rows:
+// a stable sort moves the second before the first only when it is smaller.
+TEST(Grid, NumbersCompareInAStrictWeakOrder) {
+  const int n = int(std::size(kExactValues));
+  std::vector<std::vector<char>> smaller(size_t(n), std::vector<char>(size_t(n), 0));
+  for (int a = 0; a < n; ++a)
+    for (int b = 0; b < n; ++b) {
+      Grid g({col("n", ColType::Number), col("at")});
+      fill(g, {{kExactValues[b].text, "first"}, {kExactValues[a].text, "second"}});
+      ASSERT_EQ(g.setSort("n A"), 1);
+      ASSERT_EQ(g.sort(), 1);
+      smaller[size_t(a)][size_t(b)] = g.text(1, 2) == "second";
+    }
+  auto lt = [&](int a, int b) { return smaller[size_t(a)][size_t(b)] != 0; };
+  auto eq = [&](int a, int b) { return !lt(a, b) && !lt(b, a); };
+  auto name = [&](int a) { return QStringLiteral("'%1'").arg(kExactValues[a].text); };
+  QStringList broken;
+  for (int a = 0; a < n; ++a) {
+    if (lt(a, a)) broken << name(a) + " < itself";
+    for (int b = 0; b < n; ++b) {
+      if (lt(a, b) != (kExactValues[a].rank < kExactValues[b].rank))
+        broken << name(a) + (lt(a, b) ? " < " : " not < ") + name(b);
+      for (int c = 0; c < n; ++c) {
+        if (lt(a, b) && lt(b, c) && !lt(a, c))
+          broken << name(a) + " < " + name(b) + " < " + name(c) + " yet not " + name(a) + " < " +
+                        name(c);
+        if (eq(a, b) && eq(b, c) && !eq(a, c))
+          broken << name(a) + " ~ " + name(b) + " ~ " + name(c) + " yet not " + name(a) + " ~ " +
+                        name(c);
+      }
+    }
+  }
+  EXPECT_EQ(broken.mid(0, 20).join('\n').toStdString(), "") << broken.size() << " in all";
 }
 
 TEST(Grid, FilterAndRestore) {

@@ -5,9 +5,11 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "runtime/fetch.h"
 #include "runtime/grid.h"
@@ -148,6 +150,53 @@ TEST_F(FullDiskTest, AFailedSyncKeepsTheOldFile) {
   EXPECT_EQ(files(), QStringList{"out.txt"});
   EXPECT_TRUE(rt::writeFile(path, "new"));
   EXPECT_EQ(testenv::readBytes(path), "new");
+}
+
+// A sync the file system keeps interrupting (a network or user-space mount)
+// is tried again, but not for ever: the writer gives up after a few tries
+// as on any failed sync, and one that goes through after a few
+// interruptions writes the file.
+TEST_F(FullDiskTest, AnInterruptedSyncIsTriedAgainButNotForEver) {
+  // Far beyond any bound the writer may keep, so that a writer that would
+  // retry for ever fails here instead of hanging.
+  constexpr int kForEver = 100000;
+  const struct {
+    const char* what;
+    int interruptions;
+    bool written;
+  } cases[] = {
+      {"interrupted for ever", kForEver, false},
+      {"interrupted once", 1, true},
+      {"interrupted a few times", 5, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = dir.filePath("out.txt");
+    put(path, "old content\r\n");
+    int attempts = 0;
+    rt::FileSyncer previous = rt::setFileSyncer([&](int fd) {
+      if (++attempts <= c.interruptions) {
+        errno = EINTR;
+        return false;
+      }
+      if (attempts > kForEver) {
+        errno = EIO;
+        return false;
+      }
+      return ::fsync(fd) == 0;
+    });
+    const bool ok = rt::writeFile(path, "new");
+    rt::setFileSyncer(std::move(previous));
+    EXPECT_EQ(ok, c.written);
+    EXPECT_EQ(testenv::readBytes(path), c.written ? QByteArray("new") : "old content\r\n");
+    EXPECT_EQ(files(), QStringList{"out.txt"});
+    if (c.written) {
+      EXPECT_EQ(attempts, c.interruptions + 1);
+    } else {
+      EXPECT_GT(attempts, 5);
+      EXPECT_LE(attempts, 50);
+    }
+  }
 }
 
 // Every writer of the program says so when its write could not be kept,
