@@ -7,6 +7,7 @@
 #include <QTextCharFormat>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -638,13 +639,48 @@ void StaticText::setText(const QString& text) {
   showsNothingWhileEmpty();
 }
 
+void StaticText::clear() {
+  QLabel::clear();
+  showsNothingWhileEmpty();
+}
+
+void StaticText::setNum(int n) { setText(QString::number(n)); }
+
+void StaticText::setNum(double n) {
+  QLabel::setNum(n);
+  showsNothingWhileEmpty();
+}
+
 void StaticText::setBorder(Border b) {
   applyBorder(this, b);
   showsNothingWhileEmpty();
 }
 
 void StaticText::showsNothingWhileEmpty() {
-  setAttribute(Qt::WA_TransparentForMouseEvents, text().isEmpty() && frameShape() == NoFrame);
+  // A text that runs a handler on a click takes its clicks however empty.
+  const bool handled = isSignalConnected(QMetaMethod::fromSignal(&StaticText::clicked)) ||
+                       isSignalConnected(QMetaMethod::fromSignal(&StaticText::doubleClicked));
+  const bool through = !handled && text().isEmpty() && pixmap().isNull() && frameWidth() == 0;
+  if (through != testAttribute(Qt::WA_TransparentForMouseEvents))
+    setAttribute(Qt::WA_TransparentForMouseEvents, through);
+}
+
+bool StaticText::event(QEvent* e) {
+  // A frame set or taken away changes the contents' margins.
+  if (e->type() == QEvent::ContentsRectChange) showsNothingWhileEmpty();
+  return QLabel::event(e);
+}
+
+void StaticText::connectNotify(const QMetaMethod& signal) {
+  QLabel::connectNotify(signal);
+  showsNothingWhileEmpty();
+}
+
+void StaticText::disconnectNotify(const QMetaMethod& signal) {
+  QLabel::disconnectNotify(signal);
+  // Told while the connections are locked: their count is read once the
+  // disconnection is done.
+  QMetaObject::invokeMethod(this, &StaticText::showsNothingWhileEmpty, Qt::QueuedConnection);
 }
 
 void StaticText::setGround(const QColor& c) {
@@ -658,6 +694,7 @@ void StaticText::setGround(const QColor& c) {
 }
 
 void StaticText::paintEvent(QPaintEvent* e) {
+  showsNothingWhileEmpty();
   if (ground_ && !text().isEmpty()) {
     QPainter p(this);
     p.fillRect(rect(), palette().window());

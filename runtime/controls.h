@@ -283,25 +283,35 @@ class DatePicker : public QDateEdit {
 
 // A text laid over another control (the layouts put captions and page
 // labels on grids) hides nothing while it is empty: its ground is drawn only
-// under a text, and an empty, borderless text lets the clicks through.
+// under a text, and an empty, borderless text that has no click or
+// double-click handler lets the clicks through. The text's own setters
+// change that at once; a change made through QLabel or QFrame is seen by the
+// next paint, before the user can see it.
 class StaticText : public QLabel {
   Q_OBJECT
  public:
   explicit StaticText(QWidget* parent = nullptr);
   void setText(const QString& text);
+  void clear();
+  void setNum(int n);
+  void setNum(double n);
   void setBorder(Border b);
   void setBold(bool on);
   // The ground drawn under the text.
   void setGround(const QColor& c);
+  bool hasGround() const { return ground_; }
  signals:
   void clicked();
   void doubleClicked();
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void connectNotify(const QMetaMethod& signal) override;
+  void disconnectNotify(const QMetaMethod& signal) override;
 
  private:
   void showsNothingWhileEmpty();

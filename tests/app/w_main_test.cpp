@@ -66,6 +66,28 @@ TEST_F(MainWindowTest, UnreachableChatLeavesThePanelEmptyWithoutABox) {
   EXPECT_EQ(haltCodes, QList<int>{0});
 }
 
+// The system message's click puts it into the input, an empty one too: the
+// click at it reaches it, not what lies beneath.
+TEST_F(MainWindowTest, AClickOnTheEmptySystemMessageEmptiesTheInput) {
+  ASSERT_EQ(
+      rt::setProfileString("system.ini", "chat", "connect",
+                           "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=1;Database=x;Uid=x"),
+      1);
+  w_main* w = rt::openWindow<w_main>();
+  ASSERT_NE(w, nullptr);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  ASSERT_TRUE(w->st_22->isVisible());
+  ASSERT_EQ(w->st_22->text(), "");
+  w->mle_1->setText("abc");
+  const QPoint at = w->st_22->mapTo(w, w->st_22->rect().center());
+  EXPECT_EQ(w->childAt(at), w->st_22);
+  QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(w->mle_1->text(), "");
+  w->close();
+  QApplication::processEvents();
+}
+
 TEST_F(MainWindowTest, ReRunKeepsTheConnectionAndTheMenuOnce) {
   w_main* w = rt::openWindow<w_main>();
   ASSERT_TRUE(sqlca.isConnected());

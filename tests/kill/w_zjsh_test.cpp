@@ -186,6 +186,7 @@ TEST_F(KillWindowTest, GridsKeepTheirLeftEdgeUnderClicksKeysAndTheWheel) {
     struct Act {
       const char* what;
       std::function<void()> act;
+      bool click = false;
     };
     const Act acts[] = {
         {"a click on the current row's statistic",
@@ -193,9 +194,9 @@ TEST_F(KillWindowTest, GridsKeepTheirLeftEdgeUnderClicksKeysAndTheWheel) {
            QTest::mouseClick(dw->viewport(), Qt::LeftButton, {}, statCell(dw->currentRow()));
          }},
         {"a click on another row's statistic",
-         [&] { QTest::mouseClick(dw->viewport(), Qt::LeftButton, {}, statCell(1)); }},
+         [&] { QTest::mouseClick(dw->viewport(), Qt::LeftButton, {}, statCell(1)); }, true},
         {"a double-click on a statistic",
-         [&] { QTest::mouseDClick(dw->viewport(), Qt::LeftButton, {}, statCell(2)); }},
+         [&] { QTest::mouseDClick(dw->viewport(), Qt::LeftButton, {}, statCell(2)); }, true},
         {"a sideways wheel",
          [&] {
            const QPointF at = dw->viewport()->rect().center();
@@ -222,7 +223,7 @@ TEST_F(KillWindowTest, GridsKeepTheirLeftEdgeUnderClicksKeysAndTheWheel) {
       dw->horizontalScrollBar()->setValue(0);  // each act from the left edge
       a.act();
       // A click scrolls its cell into view once it is sure to be no double-click.
-      QTest::qWait(QApplication::doubleClickInterval() + 150);
+      QTest::qWait(a.click ? QApplication::doubleClickInterval() + 150 : 1);
       EXPECT_EQ(header->sectionViewportPosition(0), left);
       EXPECT_EQ(dw->horizontalScrollBar()->value(), 0);
       EXPECT_EQ(dw->columnAt(1), 0) << "期号 is the first column shown";

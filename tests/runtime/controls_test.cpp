@@ -723,6 +723,74 @@ TEST(Controls, StaticTextAndPictureClickOnlyWhenReleasedInside) {
   EXPECT_EQ(pc.count(), 1);
 }
 
+// A text laid over another control: the clicks at it reach the control
+// beneath while the text shows nothing and runs nothing on a click,
+// whichever way its text or frame changed.
+TEST(Controls, AnEmptyStaticTextWithoutHandlerLetsClicksThrough) {
+  Host h;
+  QWidget beneath(&h.w);
+  beneath.setGeometry(0, 0, 200, 100);
+  StaticText st(&h.w);
+  st.setGeometry(50, 20, 100, 40);
+  h.show();
+  QLabel& label = st;
+  int handled = 0;
+  QMetaObject::Connection handler;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool takesClicks;
+  };
+  const Step steps[] = {
+      {"empty", [] {}, false},
+      {"a text", [&] { st.setText("x"); }, true},
+      {"cleared", [&] { st.clear(); }, false},
+      {"a number", [&] { st.setNum(5); }, true},
+      {"an empty text", [&] { st.setText(QString()); }, false},
+      {"a fraction", [&] { st.setNum(0.5); }, true},
+      {"an empty text again", [&] { st.setText(QString()); }, false},
+      {"a border", [&] { st.setBorder(Border::Box); }, true},
+      {"no border", [&] { st.setBorder(Border::None); }, false},
+      {"a frame set as a frame", [&] { st.setFrameShape(QFrame::Box); }, true},
+      {"the frame taken away", [&] { st.setFrameShape(QFrame::NoFrame); }, false},
+      // Changes made as to any label are seen by the paint that shows them.
+      {"a label's text, shown", [&] { label.setText("y"), st.grab(); }, true},
+      {"a label's clear, shown", [&] { label.clear(), st.grab(); }, false},
+      {"a label's number, shown", [&] { label.setNum(7), st.grab(); }, true},
+      {"a label's clear again, shown", [&] { label.clear(), st.grab(); }, false},
+      {"a click handler",
+       [&] { handler = QObject::connect(&st, &StaticText::clicked, [&] { ++handled; }); }, true},
+      {"a text with the handler", [&] { st.setText("z"); }, true},
+      {"emptied with the handler", [&] { st.setText(QString()); }, true},
+      {"the handler gone",
+       [&] {
+         QObject::disconnect(handler);
+         QApplication::processEvents();
+       },
+       false},
+      {"a double-click handler",
+       [&] { handler = QObject::connect(&st, &StaticText::doubleClicked, [] {}); }, true},
+      {"that handler gone",
+       [&] {
+         QObject::disconnect(handler);
+         QApplication::processEvents();
+       },
+       false},
+  };
+  const QPoint at = st.geometry().center();
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change();
+    EXPECT_EQ(h.w.childAt(at), s.takesClicks ? static_cast<QWidget*>(&st) : &beneath);
+  }
+  // A real click, found under the pointer as the user makes it, runs the
+  // handler of an empty text.
+  handler = QObject::connect(&st, &StaticText::clicked, [&] { ++handled; });
+  st.setText(QString());
+  QTest::mouseClick(h.w.windowHandle(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(handled, 1);
+}
+
 TEST(Controls, PictureAskedByNameAtControlSizeOrOwnSize) {
   QList<QPair<QString, QSize>> asked;
   setPictureProvider([&](const QString& name, QSize size) {

@@ -6,8 +6,10 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QStringEncoder>
+#include <QTest>
 
 #include "support/test_env.h"
+#include "support/ground_shot.h"
 #include "support/sheet_reader.h"
 #include "filter/direct_two/direct_two.h"
 #include "filter/number_pool.h"
@@ -256,6 +258,10 @@ TEST_F(ZxFilterTest, FilterRunKeepsTheSurvivorsAndVerifies) {
   EXPECT_EQ(w->dw_11->rowCount(), w->dw_2->rowCount());
   EXPECT_EQ(w->dw_11->grid().column("ls_issue"), w->dw_2->grid().column("ls_issue"));
   EXPECT_EQ(w->st_14->text(), "前二统计   注数15  数据A");
+  // The heading shows on its own white over the statistics grid's header.
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  EXPECT_GT(testenv::groundShare(*w->st_14), 0.5);
   EXPECT_EQ(w->dw_15->text(1, "ls_issue"), "总统计期数");
   EXPECT_EQ(w->dw_15->text(1, "ls_a1"), "30 期");
   EXPECT_EQ(w->tab_3->selectedTab(), 1);
