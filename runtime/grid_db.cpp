@@ -107,12 +107,13 @@ bool prepareAndExec(QSqlQuery& q, Transaction& tr, const QString& sql, const QVa
 bool fetchRowByRow(QSqlQuery& q, Transaction& tr, const std::vector<int>& target, int ncols,
                    Rows& rows) {
   const int n = int(target.size());
+  RowReader reader(q);
   while (q.next()) {
     std::vector<Cell> cells(static_cast<size_t>(ncols));
     for (int k = 0; k < n; ++k) {
       const int c = target[size_t(k)];
       if (c < 0) continue;
-      const QVariant v = q.value(k);
+      const QVariant v = reader.value(k);
       if (!v.isNull()) cells[size_t(c)] = v.toString();
     }
     rows.push_back(std::move(cells));
@@ -197,9 +198,10 @@ bool narrowTextIsUtf8() {
 }
 
 // Reads the executed result with bound columns in row arrays on the
-// statement Qt's driver holds. Columns of text or whole-number types only;
-// anything else, or a value longer than its buffer, leaves the result to the
-// row-by-row path (which then executes the statement afresh).
+// statement Qt's driver holds. Columns of text or integer types only;
+// anything else (NUMERIC and DECIMAL too, which the row-by-row path reads as
+// the server's digits), or a value longer than its buffer, leaves the result
+// to the row-by-row path (which then executes the statement afresh).
 Bulk fetchBulk(QSqlQuery& q, Transaction& tr, const std::vector<int>& target, int ncols,
                Rows& rows) {
   if (tr.database().driverName() != QLatin1String("QODBC")) return Bulk::Unsuitable;

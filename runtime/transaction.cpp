@@ -4,11 +4,14 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <sql.h>
 #include <sqlext.h>
+
+#include <algorithm>
 
 namespace rt {
 namespace {
@@ -141,6 +144,60 @@ QString odbcBraced(const QString& value) {
   return QLatin1Char('{') + v + QLatin1Char('}');
 }
 
+QString wholeNumberText(const QString& text) {
+  const qsizetype point = text.indexOf(QLatin1Char('.'));
+  if (point < 0) return text;
+  const qsizetype first = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'));
+  const QStringView digits = QStringView(text).mid(first, point - first);
+  const QStringView fraction = QStringView(text).mid(point + 1);
+  const bool whole = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+    return c >= u'0' && c <= u'9';
+  }) && std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return c == u'0'; });
+  return whole ? text.left(point) : text;
+}
+
+RowReader::RowReader(QSqlQuery& q) : q_(q) {
+  const QSqlRecord rec = q.record();
+  cols_.reserve(size_t(rec.count()));
+  for (int k = 0; k < rec.count(); ++k) {
+    const QSqlField f = rec.field(k);
+    Kind kind = Kind::Other;
+    if (f.typeID() == SQL_NUMERIC || f.typeID() == SQL_DECIMAL) {
+      // Qt's ODBC driver keeps the scale as the field's precision, -1 for 0.
+      kind = f.precision() > 0 ? Kind::Exact : Kind::WholeExact;
+    } else if (f.metaType().id() == QMetaType::Double) {
+      kind = Kind::Approximate;
+    }
+    if (kind != Kind::Other) plain_ = false;
+    cols_.push_back(kind);
+  }
+}
+
+QVariant RowReader::value(int column) {
+  if (plain_ || column < 0 || column >= columnCount()) return q_.value(column);
+  // Qt's ODBC driver fetches the columns of a row once each, in order, and
+  // takes a NUMERIC, DECIMAL, FLOAT or DOUBLE value as text or as a double
+  // by the precision policy in force when it is fetched; so every column up
+  // to the one asked for is fetched here under its own policy. Doubles stay
+  // doubles as the driver converts them: its text of a double need not give
+  // the same double back.
+  if (q_.at() != row_) {
+    row_ = q_.at();
+    fetched_ = 0;
+  }
+  for (; fetched_ <= column; ++fetched_) {
+    const Kind kind = cols_[size_t(fetched_)];
+    if (kind != Kind::Other)
+      q_.setNumericalPrecisionPolicy(kind == Kind::Approximate ? QSql::LowPrecisionDouble
+                                                               : QSql::HighPrecision);
+    (void)q_.value(fetched_);
+  }
+  const QVariant v = q_.value(column);
+  if (cols_[size_t(column)] == Kind::WholeExact && v.typeId() == QMetaType::QString)
+    return wholeNumberText(v.toString());
+  return v;
+}
+
 Transaction::Transaction()
     : connName_(QStringLiteral("rt_transaction_%1").arg(g_nextConnection.fetchAndAddRelaxed(1))) {}
 
@@ -203,6 +260,9 @@ int Transaction::connect() {
   long dbCode = 0;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connName_);
+    // NUMERIC and DECIMAL values come as the server's digits: as doubles
+    // (Qt's default) neighbouring numbers past 2^53 would read as one.
+    db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     db.setDatabaseName(qodbcDatabaseName(cs));
     if (!user.isEmpty()) db.setUserName(user);
     if (!pass.isEmpty()) db.setPassword(pass);
@@ -360,11 +420,12 @@ QList<QVariantList> Transaction::select(const QString& sql, const QVariantList& 
       setError(-1, nativeCode(q.lastError()), errorText(q.lastError()));
       return out;
     }
-    const int cols = q.record().count();
+    RowReader reader(q);
+    const int cols = reader.columnCount();
     while (q.next()) {
       QVariantList row;
       row.reserve(cols);
-      for (int c = 0; c < cols; ++c) row.append(q.value(c));
+      for (int c = 0; c < cols; ++c) row.append(reader.value(c));
       out.append(std::move(row));
     }
     if (q.lastError().isValid()) {
@@ -396,10 +457,10 @@ std::optional<QVariantList> Transaction::selectInto(const QString& sql,
       setError(-1, nativeCode(q.lastError()), errorText(q.lastError()));
       return std::nullopt;
     }
+    RowReader reader(q);
     if (q.next()) {
       found = true;
-      const int cols = q.record().count();
-      for (int c = 0; c < cols; ++c) row.append(q.value(c));
+      for (int c = 0; c < reader.columnCount(); ++c) row.append(reader.value(c));
     } else if (q.lastError().isValid()) {
       setError(-1, nativeCode(q.lastError()), errorText(q.lastError()));
       return std::nullopt;

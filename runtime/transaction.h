@@ -16,6 +16,9 @@
 #include <QVariantList>
 
 #include <optional>
+#include <vector>
+
+class QSqlQuery;
 
 namespace rt {
 
@@ -30,6 +33,33 @@ QString connectStringFromDbParm(const QString& dbParm);
 // A value for an ODBC connect string that may hold ';', '\'', '{', '}' or
 // blanks (a password): braced, with every '}' doubled, as ODBC reads it.
 QString odbcBraced(const QString& value);
+
+// A whole number (NUMERIC or DECIMAL of scale 0) as a driver may write it,
+// without a point and zeros after the digits: "12.0" and "12." become "12".
+// Any other text is returned as it stands.
+QString wholeNumberText(const QString& text);
+
+// Reads the rows of a query on a transaction's connection, its columns in
+// any order. NUMERIC and DECIMAL values come as the digits the server holds
+// (as doubles, numbers past 2^53 would merge with their neighbours), those
+// of scale 0 without a decimal point; FLOAT and DOUBLE values come as the
+// doubles the driver makes of them, every other column as Qt's driver gives
+// it.
+class RowReader {
+ public:
+  // q has been executed and is read with next() as usual.
+  explicit RowReader(QSqlQuery& q);
+  int columnCount() const { return int(cols_.size()); }
+  QVariant value(int column);
+
+ private:
+  enum class Kind : unsigned char { Other, Exact, WholeExact, Approximate };
+  QSqlQuery& q_;
+  std::vector<Kind> cols_;
+  bool plain_ = true;  // no column whose reading depends on the policy
+  int row_ = -1;       // the row whose first fetched_ columns are fetched
+  int fetched_ = 0;
+};
 
 class Transaction {
  public:

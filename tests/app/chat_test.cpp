@@ -1,11 +1,16 @@
 // The chat against a real database server: tools/test.sh starts one on
 // loopback and hands its ODBC connection string in MARLIN_CHAT_TEST_ODBC.
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 #include "app/chat.h"
 #include "app/settings.h"
 #include "app_fixture.h"
+#include "runtime/grid.h"
+#include "runtime/grid_db.h"
+#include "runtime/grid_object.h"
 #include "runtime/odbc_setup.h"
 
 namespace {
@@ -211,6 +216,135 @@ TEST_F(ChatTest, TheNewestLineShownHasTheLargestNumberPast2To53) {
     }
     EXPECT_EQ(stored("ls_data = " + c.top).size(), 1u) << "no number is taken twice";
   }
+}
+
+// Whatever whole-number type the number column has, 2^53 and 2^53+1 stay
+// apart: the newest line shown is the one numbered 2^53+1, and a send
+// takes 2^53+2, the one number after it.
+TEST_F(ChatTest, TheNewestLineShownHasTheLargestNumberPast2To53OfEachNumberType) {
+  const QString below = "9007199254740992", top = "9007199254740993", next = "9007199254740994";
+  for (const char* type : {"NUMERIC(20,0)", "DECIMAL(19,0)", "BIGINT"}) {
+    SCOPED_TRACE(type);
+    dialogs->boxes.clear();
+    ASSERT_NE(
+        server.execute(QString("ALTER TABLE dbo.tab_qyssc_hy ALTER COLUMN ls_data TYPE ") + type),
+        -1)
+        << server.SQLErrText.toStdString();
+    // The line the send for the type before stored goes.
+    ASSERT_NE(server.execute("DELETE FROM dbo.tab_qyssc_hy WHERE ls_data > " + top), -1);
+    ASSERT_NE(
+        server.execute("UPDATE dbo.tab_qyssc_hy SET ls_data = " + below + " WHERE ls_id = 'u59'"),
+        -1);
+    ASSERT_NE(
+        server.execute("UPDATE dbo.tab_qyssc_hy SET ls_data = " + top + " WHERE ls_id = 'u60'"),
+        -1);
+    ASSERT_EQ(server.commit(), 0);
+    w->cb_7_clicked();
+    const int newest = w->dw_2->rowCount();
+    ASSERT_EQ(w->dw_2->text(newest, u"ls_data"), top);
+    EXPECT_EQ(w->dw_2->text(newest - 1, u"ls_data"), below);
+    w->mle_1->setText("x");
+    w->cb_3_clicked();
+    EXPECT_TRUE(dialogs->boxes.isEmpty());
+    EXPECT_EQ(stored("ls_data = " + next).size(), 1u);
+    EXPECT_EQ(w->dw_2->text(w->dw_2->rowCount(), u"ls_data"), next);
+    EXPECT_EQ(stored("ls_data IN (SELECT ls_data FROM dbo.tab_qyssc_hy GROUP BY ls_data "
+                     "HAVING COUNT(*) > 1)")
+                  .size(),
+              0u)
+        << "no number is stored twice";
+  }
+}
+
+// Numbers read from the server as it holds them, into a grid and through
+// select: NUMERIC and DECIMAL as their digits, scale and all (as text, so
+// that nothing rounds them), DOUBLE PRECISION as the double it is.
+TEST_F(ChatTest, NumbersReadAsTheServerHoldsThem) {
+  struct Case {
+    const char* type;
+    const char* stored;  // SQL of the value
+    const char* text;    // what the grid cell shows; nullptr: no value
+    QMetaType::Type selected;
+  };
+  const Case cases[] = {
+      {"NUMERIC(20,0)", "9007199254740993", "9007199254740993", QMetaType::QString},
+      {"NUMERIC(20,0)", "-99999999999999999999", "-99999999999999999999", QMetaType::QString},
+      {"DECIMAL(19,0)", "-9223372036854775808", "-9223372036854775808", QMetaType::QString},
+      {"NUMERIC(10,2)", "1.5", "1.50", QMetaType::QString},
+      {"NUMERIC(10,2)", "-0.05", "-0.05", QMetaType::QString},
+      {"NUMERIC(30,10)", "12345678901234567890.0123456789", "12345678901234567890.0123456789",
+       QMetaType::QString},
+      {"NUMERIC(20,0)", "NULL", nullptr, QMetaType::UnknownType},
+      {"DOUBLE PRECISION", "0.1::float8 + 0.2", "0.30000000000000004", QMetaType::Double},
+      {"BIGINT", "9007199254740993", "9007199254740993", QMetaType::LongLong},
+  };
+  rt::GridObject obj;
+  obj.name = "d_numbers";
+  for (const char* c : {"k", "v"}) {
+    rt::Column col;
+    col.name = c;
+    obj.columns << col;
+  }
+  rt::Grid grid;
+  grid.setObject(obj);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.stored);
+    ASSERT_NE(server.execute("DROP TABLE IF EXISTS dbo.t_numbers"), -1);
+    ASSERT_NE(
+        server.execute(QString("CREATE TABLE dbo.t_numbers (k VARCHAR(10), v %1)").arg(c.type)), -1)
+        << server.SQLErrText.toStdString();
+    ASSERT_NE(
+        server.execute(QString("INSERT INTO dbo.t_numbers (k, v) VALUES ('a', %1)").arg(c.stored)),
+        -1)
+        << server.SQLErrText.toStdString();
+    ASSERT_EQ(server.commit(), 0);
+
+    ASSERT_EQ(rt::retrieveGrid(grid, server, "SELECT k, v FROM dbo.t_numbers"), 1)
+        << server.SQLErrText.toStdString();
+    EXPECT_EQ(grid.item(1, 1), QString("a"));
+    if (c.text)
+      EXPECT_EQ(grid.item(1, 2), QString(c.text));
+    else
+      EXPECT_FALSE(grid.item(1, 2).has_value());
+
+    const auto rows = server.select("SELECT k, v FROM dbo.t_numbers");
+    ASSERT_EQ(rows.size(), 1);
+    const auto one = server.selectInto("SELECT v FROM dbo.t_numbers");
+    ASSERT_TRUE(one.has_value());
+    for (const QVariant& v : {rows[0][1], (*one)[0]}) {
+      EXPECT_EQ(v.isNull(), !c.text);
+      if (!c.text) continue;
+      EXPECT_EQ(v.typeId(), c.selected);
+      EXPECT_EQ(v.toString(), c.text);
+    }
+    ASSERT_EQ(server.commit(), 0);
+  }
+  ASSERT_NE(server.execute("DROP TABLE dbo.t_numbers"), -1);
+  ASSERT_EQ(server.commit(), 0);
+}
+
+// Qt's driver fetches a row's columns once each, in order: a read that
+// starts past a column still fetches that one as its type reads.
+TEST_F(ChatTest, ARowReadsTheSameInAnyColumnOrder) {
+  const QString sql =
+      "SELECT 0.1::float8 + 0.2, CAST(9007199254740993 AS NUMERIC(20,0)), "
+      "CAST(1.5 AS NUMERIC(10,2)), 'x'";
+  const QVariantList want = {0.30000000000000004, "9007199254740993", "1.50", "x"};
+  for (const std::vector<int>& order :
+       {std::vector<int>{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 0, 3, 2}, {2}}) {
+    SCOPED_TRACE(::testing::PrintToString(order));
+    QSqlQuery q(server.database());
+    ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+    rt::RowReader reader(q);
+    ASSERT_EQ(reader.columnCount(), 4);
+    ASSERT_TRUE(q.next());
+    for (int k : order) {
+      const QVariant v = reader.value(k);
+      EXPECT_EQ(v.typeId(), want[k].typeId()) << k;
+      EXPECT_EQ(v, want[k]) << k;
+    }
+  }
+  ASSERT_EQ(server.commit(), 0);
 }
 
 TEST_F(ChatTest, PickingALineSetsAddresseeAndInput) {

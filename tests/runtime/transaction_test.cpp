@@ -81,6 +81,31 @@ TEST(ConnectString, TopBecomesLimit) {
   for (const auto& c : cases) EXPECT_EQ(rt::rewriteTopToLimit(c.in), c.out) << c.in;
 }
 
+TEST(WholeNumberText, APointWithOnlyZerosAfterItGoes) {
+  const struct {
+    const char* text;
+    const char* want;
+  } cases[] = {
+      {"9007199254740993.0", "9007199254740993"},
+      {"9007199254740993.", "9007199254740993"},
+      {"-9223372036854775808.000", "-9223372036854775808"},
+      {"+7.0", "+7"},
+      {"0.0", "0"},
+      {"9007199254740993", "9007199254740993"},
+      {"12.5", "12.5"},
+      {"12.50", "12.50"},
+      {"12.05", "12.05"},
+      {".0", ".0"},
+      {"-.0", "-.0"},
+      {"1.0e+20", "1.0e+20"},
+      {"1e5.0", "1e5.0"},
+      {"12.0.0", "12.0.0"},
+      {"NaN", "NaN"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rt::wholeNumberText(c.text), c.want) << c.text;
+}
+
 TEST(TransactionConnect, UnregisteredDataSourceFailsWithDriverText) {
   rt::Transaction t;
   t.DBParm = "ConnectString='DSN=NoSuchSource;UID=admin;PWD=topsecret";
