@@ -26,6 +26,13 @@ class MainWindowTest : public AppTest {
         rt::writeUserDataSource("Wqy11x5", "SQLite3", {{"Database", path("data/Wqy11x5.db")}}));
     marlinapp::setGame("1");
   }
+  // The main window with a chat configured on a server nobody listens at.
+  static w_main* openWithUnreachableChat() {
+    const QString unreachable =
+        "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=1;Database=x;Uid=x";
+    if (rt::setProfileString("system.ini", "chat", "connect", unreachable) != 1) return nullptr;
+    return rt::openWindow<w_main>();
+  }
 };
 
 TEST_F(MainWindowTest, OpensTitledWithDateMenuAndConnection) {
@@ -48,11 +55,7 @@ TEST_F(MainWindowTest, OpensTitledWithDateMenuAndConnection) {
 }
 
 TEST_F(MainWindowTest, UnreachableChatLeavesThePanelEmptyWithoutABox) {
-  ASSERT_EQ(
-      rt::setProfileString("system.ini", "chat", "connect",
-                           "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=1;Database=x;Uid=x"),
-      1);
-  w_main* w = rt::openWindow<w_main>();
+  w_main* w = openWithUnreachableChat();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(dialogs->boxes.isEmpty());
   EXPECT_FALSE(tr_sql.isConnected());
@@ -69,11 +72,7 @@ TEST_F(MainWindowTest, UnreachableChatLeavesThePanelEmptyWithoutABox) {
 // The system message's click puts it into the input, an empty one too: the
 // click at it reaches it, not what lies beneath.
 TEST_F(MainWindowTest, AClickOnTheEmptySystemMessageEmptiesTheInput) {
-  ASSERT_EQ(
-      rt::setProfileString("system.ini", "chat", "connect",
-                           "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=1;Database=x;Uid=x"),
-      1);
-  w_main* w = rt::openWindow<w_main>();
+  w_main* w = openWithUnreachableChat();
   ASSERT_NE(w, nullptr);
   w->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w));

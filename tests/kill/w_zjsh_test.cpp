@@ -56,6 +56,14 @@ class KillWindowTest : public testenv::WindowTest {
     servePage("/shahao/jx11x5/first1_20.html");
     return rt::openWindow<w_zjsh>();
   }
+  // The window shown over a page of 20 periods for each of the five positions.
+  w_zjsh* openShownOnTwentyPeriods() {
+    page = testenv::killPage(20);
+    for (int p = 1; p <= 5; ++p) servePage(QStringLiteral("/shahao/jx11x5/first%1_20.html").arg(p));
+    w_zjsh* w = rt::openWindow<w_zjsh>();
+    if (w) w->show();
+    return w;
+  }
   QStringList boxTexts() const {
     QStringList out;
     for (const auto& b : dialogs->boxes) out << b.title + "|" + b.text;
@@ -111,11 +119,8 @@ TEST_F(KillWindowTest, OpeningFetchesAndParsesThe20PeriodPageOfPosition1) {
 // The current period's row, scrolled to the grid's foot by the page parse,
 // shows as the grid draws it, and a click on its right end reaches the grid.
 TEST_F(KillWindowTest, TheEmptyPageLabelHidesNoPartOfTheCurrentRow) {
-  page = testenv::killPage(20);
-  for (int p = 1; p <= 5; ++p) servePage(QStringLiteral("/shahao/jx11x5/first%1_20.html").arg(p));
-  w_zjsh* w = rt::openWindow<w_zjsh>();
+  w_zjsh* w = openShownOnTwentyPeriods();
   ASSERT_TRUE(w);
-  w->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
   const QList<rt::DataWindow*> grids = {w->dw_1, w->dw_2, w->dw_3, w->dw_4, w->dw_5};
   const QList<rt::StaticText*> labels = {w->st_11, w->st_12, w->st_13, w->st_14, w->st_15};
@@ -152,11 +157,8 @@ TEST_F(KillWindowTest, TheEmptyPageLabelHidesNoPartOfTheCurrentRow) {
 // statistics column, and whatever the player does there, 期号 stays at the
 // left edge where it stood.
 TEST_F(KillWindowTest, GridsKeepTheirLeftEdgeUnderClicksKeysAndTheWheel) {
-  page = testenv::killPage(20);
-  for (int p = 1; p <= 5; ++p) servePage(QStringLiteral("/shahao/jx11x5/first%1_20.html").arg(p));
-  w_zjsh* w = rt::openWindow<w_zjsh>();
+  w_zjsh* w = openShownOnTwentyPeriods();
   ASSERT_TRUE(w);
-  w->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
   const QList<rt::DataWindow*> grids = {w->dw_1, w->dw_2, w->dw_3, w->dw_4, w->dw_5};
   for (int p = 1; p <= 5; ++p) {

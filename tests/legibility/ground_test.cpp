@@ -18,9 +18,8 @@ TEST_F(GroundTest, TextsWithAGroundShowItUnderTheirText) {
   // The windows are shown on a colour no text has, so that a text whose
   // ground is not drawn shows that colour instead.
   const QColor unused(1, 254, 3);
-  const QSet<QString> seen = {"w_tabxz/st_1",  "w_main/st_1",      "w_main/st_2",
-                              "w_zx/st_18",    "w_zx_3/st_18",     "w_zx_3fs/st_18",
-                              "w_zx_hz27/st_18"};
+  const QSet<QString> seen = {"w_tabxz/st_1", "w_main/st_1",    "w_main/st_2",    "w_zx/st_18",
+                              "w_zx_3/st_18", "w_zx_3fs/st_18", "w_zx_hz27/st_18"};
   // The statistics heading is empty until a run writes it; written, it shows
   // on its white in every filter window.
   const QSet<QString> filters = {"w_zx", "w_zx_2fs", "w_zx_3", "w_zx_3fs", "w_zx_hz27"};

@@ -18,7 +18,8 @@ inline double groundShare(const rt::StaticText& t) {
   const QRgb ground = t.palette().color(QPalette::Window).rgb();
   qint64 same = 0;
   for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x) same += (shot.pixel(x, y) | 0xff000000u) == (ground | 0xff000000u);
+    for (int x = 0; x < shot.width(); ++x)
+      same += (shot.pixel(x, y) | 0xff000000u) == (ground | 0xff000000u);
   return shot.isNull() ? 0.0 : double(same) / (double(shot.width()) * shot.height());
 }
 
