@@ -23,10 +23,4 @@ inline double groundShare(const rt::StaticText& t) {
   return shot.isNull() ? 0.0 : double(same) / (double(shot.width()) * shot.height());
 }
 
-// The colour the text's window shows beneath it where it draws nothing of
-// its own: its parent's ground.
-inline QColor groundBeneath(const rt::StaticText& t) {
-  return t.parentWidget()->palette().color(t.parentWidget()->backgroundRole());
-}
-
 }  // namespace testenv
