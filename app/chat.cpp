@@ -20,19 +20,84 @@ QString addresseeOf(const QString& chatLine) {
   return s.mid(p, len).trimmed();
 }
 
+namespace {
+
+struct WholePart {
+  enum Kind { Whole, NoNumber, OutOfRange } kind;
+  qint64 value = 0;
+};
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The whole part, cut towards zero, of a number written in decimal: a sign,
+// digits with or without a point, and an exponent, as servers write NUMERIC,
+// DECIMAL, FLOAT and DOUBLE values ("5.00", "-0.05", "1e+40"). Taken from
+// the digits themselves, so that it is exact however many there are.
+WholePart wholePartOf(QStringView s) {
+  qsizetype i = 0;
+  const bool negative = i < s.size() && s[i] == u'-';
+  if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) ++i;
+  const qsizetype intStart = i;
+  while (i < s.size() && isDigit(s[i])) ++i;
+  const QStringView intDigits = s.sliced(intStart, i - intStart);
+  QStringView fracDigits;
+  if (i < s.size() && s[i] == u'.') {
+    const qsizetype fracStart = ++i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    fracDigits = s.sliced(fracStart, i - fracStart);
+  }
+  if (intDigits.isEmpty() && fracDigits.isEmpty()) return {WholePart::NoNumber};
+  // Far beyond what any whole part of 64 bits needs, and far from overflow.
+  constexpr qint64 kExponentCap = 1'000'000'000;
+  qint64 exponent = 0;
+  if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+    ++i;
+    const bool down = i < s.size() && s[i] == u'-';
+    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) ++i;
+    const qsizetype expStart = i;
+    for (; i < s.size() && isDigit(s[i]); ++i)
+      exponent = std::min(kExponentCap, exponent * 10 + (s[i].unicode() - u'0'));
+    if (i == expStart) return {WholePart::NoNumber};
+    if (down) exponent = -exponent;
+  }
+  if (i != s.size()) return {WholePart::NoNumber};
+
+  const auto digitAt = [&](qint64 k) -> int {
+    if (k < intDigits.size()) return intDigits[k].unicode() - u'0';
+    k -= intDigits.size();
+    return k < fracDigits.size() ? fracDigits[k].unicode() - u'0' : 0;
+  };
+  const auto isZero = [](QChar c) { return c == u'0'; };
+  if (std::all_of(intDigits.begin(), intDigits.end(), isZero) &&
+      std::all_of(fracDigits.begin(), fracDigits.end(), isZero))
+    return {WholePart::Whole, 0};
+  // The whole part's digits: those before the point once the exponent has
+  // moved it, zeros past the written ones. Past the first digit that is not
+  // zero, at most 19 fit, so the loop ends soon after the written digits.
+  const qint64 wholeDigits = intDigits.size() + exponent;
+  qint64 v = 0;  // accumulated negative, so that the smallest 64-bit number fits
+  for (qint64 k = 0; k < wholeDigits; ++k)
+    if (__builtin_mul_overflow(v, 10, &v) || __builtin_sub_overflow(v, qint64(digitAt(k)), &v))
+      return {WholePart::OutOfRange};
+  if (negative) return {WholePart::Whole, v};
+  if (v == std::numeric_limits<qint64>::min()) return {WholePart::OutOfRange};
+  return {WholePart::Whole, -v};
+}
+
+}  // namespace
+
 std::optional<qint64> nextSequence(const QString& lastLsData) {
-  const QString s = lastLsData.trimmed();
-  bool ok = false;
-  const qint64 n = s.toLongLong(&ok);
-  if (ok)
-    return n < std::numeric_limits<qint64>::max() ? std::optional<qint64>(n + 1) : std::nullopt;
-  // A number too large (or too small) for 64 bits is still a number: a
-  // line numbered 1 would sort before every other one and never show.
-  const QStringView digits = QStringView(s).mid(s.startsWith(u'-') || s.startsWith(u'+') ? 1 : 0);
-  const bool number = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
-    return c >= u'0' && c <= u'9';
-  });
-  return number ? std::nullopt : std::optional<qint64>(1);
+  const WholePart w = wholePartOf(QStringView(lastLsData).trimmed());
+  switch (w.kind) {
+    case WholePart::Whole:
+      return w.value < std::numeric_limits<qint64>::max() ? std::optional<qint64>(w.value + 1)
+                                                          : std::nullopt;
+    // A number too large (or too small) for 64 bits is still a number: a
+    // line numbered 1 would sort before every other one and never show.
+    case WholePart::OutOfRange: return std::nullopt;
+    case WholePart::NoNumber: break;
+  }
+  return 1;
 }
 
 QString loadSql(int n) {

@@ -15,11 +15,14 @@ QString line(const QString& addressee, const QString& input);
 // the first "】", trimmed.
 QString addresseeOf(const QString& chatLine);
 
-// The sequence number of a new line: one more than the newest loaded line's
-// number, the server's text of it (blanks around, a sign and leading zeros
-// allowed); 1 when nothing is loaded or its number is not a number. None
-// when that number has no successor a 64-bit number holds: the largest one
-// or one beyond the range. No line may then be sent.
+// The sequence number of a new line: one more than the whole part of the
+// newest loaded line's number, as the server writes it (blanks around, a
+// sign, leading zeros, a point with decimals after it and an exponent
+// allowed: "5.00" and "5.50" give 6, "9007199254740993.00" gives
+// 9007199254740994), so that the new line sorts after it. 1 when nothing is
+// loaded or its number is not a number. None when that whole part has no
+// successor a 64-bit number holds: the largest one or one beyond the range.
+// No line may then be sent.
 std::optional<qint64> nextSequence(const QString& lastLsData);
 
 // Statements on the chat database.

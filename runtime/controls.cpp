@@ -18,6 +18,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace rt {
 
 namespace {
@@ -257,18 +259,24 @@ void MultiLineEdit::userEdited() {
 
 void MultiLineEdit::setText(const QString& text) {
   quiet_ = true;
-  const QString shown = limit_ > 0 ? text.left(limit_) : text;
+  setPlainText(limit_ > 0 ? text.left(limit_) : text);
+  quiet_ = false;
+}
+
+void MultiLineEdit::setPlainText(const QString& text) {
   // A new wrap lays out the whole document again: it changes while the edit
   // is empty, so that neither the old text nor the new one is laid out in
   // the other's wrap (the old long run in the wrap between words would cost
-  // what the change saves).
-  const bool anywhere = hasLongRun(shown);
+  // what the change saves). The text past the limit goes once it is in, so
+  // the wrap is chosen by what stays.
+  const bool anywhere = hasLongRun(limit_ > 0 ? QStringView(text).left(limit_) : QStringView(text));
   if (anywhere != (wordWrapMode() == QTextOption::WrapAnywhere)) {
-    setPlainText(QString());
+    const bool wasQuiet = std::exchange(quiet_, true);
+    QPlainTextEdit::setPlainText(QString());
+    quiet_ = wasQuiet;
     setWrapAnywhere(anywhere);
   }
-  setPlainText(shown);
-  quiet_ = false;
+  QPlainTextEdit::setPlainText(text);
 }
 
 void MultiLineEdit::setLimit(int chars) { limit_ = chars; }

@@ -131,6 +131,10 @@ class MultiLineEdit : public QPlainTextEdit {
   explicit MultiLineEdit(QWidget* parent = nullptr);
   QString text() const { return toPlainText(); }
   void setText(const QString& text);
+  // QPlainTextEdit's own, hidden so that a caller holding this edit has its
+  // text laid out in the wrap the text needs too; the text counts as typed
+  // (cut at the limit, reported as modified), as QPlainTextEdit's does.
+  void setPlainText(const QString& text);
   void setLimit(int chars);  // 0 = no limit
   void setScrollBars(bool vertical, bool horizontal);
   void setDisplayOnly(bool on) { setReadOnly(on); }

@@ -9,6 +9,8 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -56,19 +58,75 @@ std::optional<double> toNumber(QStringView s) {
 }
 
 // A number as a sort key. A double keeps 53 bits, so whole numbers beyond
-// 2^53 (the chat's 64-bit sequence numbers) would compare equal to their
-// neighbours; and comparing some pairs exactly and the rest as doubles is no
-// order at all (2^53 + 1 would equal 2^53 written as a decimal, which equals
-// 2^53, yet 2^53 < 2^53 + 1). A long double of 64 bits holds every whole
-// number of 64 bits and every double exactly, so that every pair compares by
-// its exact value under one rule.
+// 2^53 (the chat's 64-bit sequence numbers, whole or read with a scale's
+// decimals) would compare equal to their neighbours; and comparing some
+// pairs exactly and the rest as doubles is no order at all (2^53 + 1 would
+// equal 2^53 written as a decimal, which equals 2^53, yet 2^53 < 2^53 + 1).
+// A long double of 64 bits holds every whole number of 64 bits exactly, and
+// each text is read into it as the nearest long double to its decimal value
+// (the value itself wherever a long double holds it), so that every pair
+// compares by its exact value under one rule.
 static_assert(std::numeric_limits<long double>::digits >= 64,
               "the sort keys need a long double that holds every 64-bit number exactly");
 using SortNumber = long double;
 
+// Powers of ten that a long double holds exactly (5^27 < 2^64).
+constexpr int kExactPowers = 28;
+constexpr std::array<SortNumber, kExactPowers> kPowersOfTen = [] {
+  std::array<SortNumber, kExactPowers> p{};
+  SortNumber x = 1;
+  for (SortNumber& e : p) {
+    e = x;
+    x *= 10;
+  }
+  return p;
+}();
+
+// The nearest long double to a number's decimal text, whatever the locale:
+// the point is always '.'. Nothing when the text is no such number.
+std::optional<SortNumber> toLongDouble(QStringView s) {
+  if (!s.isEmpty() && s[0] == QLatin1Char('+')) s = s.sliced(1);
+  // Up to 19 digits with a point, as decimals mostly come: digits and power
+  // both exact, so their one division rounds to the nearest long double.
+  {
+    quint64 digits = 0;
+    int count = 0, scale = -1;
+    qsizetype i = s.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const bool negative = i == 1;
+    for (; i < s.size() && count <= 19; ++i) {
+      const char16_t ch = s[i].unicode();
+      if (ch == u'.' && scale < 0) {
+        scale = 0;
+      } else if (ch >= u'0' && ch <= u'9') {
+        digits = digits * 10 + quint64(ch - u'0');
+        ++count;
+        if (scale >= 0) ++scale;
+      } else {
+        break;
+      }
+    }
+    if (i == s.size() && count > 0 && count <= 19 && scale < kExactPowers) {
+      const SortNumber v = SortNumber(digits) / kPowersOfTen[size_t(std::max(scale, 0))];
+      return negative ? -v : v;
+    }
+  }
+  QByteArray latin(s.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (s[i].unicode() > 0x7f) return std::nullopt;
+    latin[i] = char(s[i].unicode());
+  }
+  SortNumber v = 0;
+  const auto [end, ec] = std::from_chars(latin.cbegin(), latin.cend(), v);
+  if (ec != std::errc() || end != latin.cend() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
 SortNumber toSortNumber(QStringView s) {
-  if (const std::optional<qint64> w = toWhole(s.trimmed())) return SortNumber(*w);
-  return SortNumber(toNumber(s).value_or(0.0));
+  s = s.trimmed();
+  if (const std::optional<qint64> w = toWhole(s)) return SortNumber(*w);
+  const std::optional<double> d = toNumber(s);
+  if (!d) return 0;
+  return toLongDouble(s).value_or(SortNumber(*d));
 }
 
 int compareNumbers(SortNumber x, SortNumber y) { return x < y ? -1 : (y < x ? 1 : 0); }

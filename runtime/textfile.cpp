@@ -38,7 +38,7 @@ constexpr int kSyncTries = 16;
 bool syncToDisk(int fd) {
   if (fd < 0) return false;
   for (int i = 0; i < kSyncTries; ++i) {
-    if (syncer() ? syncer()(fd) : ::fsync(fd) == 0) return true;
+    if (syncer() ? syncer()(fd) : (::fsync(fd) == 0)) return true;
     if (errno != EINTR) return false;
   }
   return false;

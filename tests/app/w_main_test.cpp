@@ -212,8 +212,11 @@ struct SequenceCase {
   std::optional<qint64> next;
 };
 
-// The number after the newest line's: one more for any number a 64-bit
-// number holds, 1 after no number at all, none where there is no next one.
+// The number after the newest line's: one more than its whole part for any
+// number whose whole part a 64-bit number holds, written as whole numbers
+// or with decimals and exponents as NUMERIC, DECIMAL, FLOAT and DOUBLE
+// columns give them; 1 after no number at all, none where there is no next
+// one.
 TEST(ChatRules, NextSequence) {
   constexpr qint64 kMax = std::numeric_limits<qint64>::max();
   constexpr qint64 kMin = std::numeric_limits<qint64>::min();
@@ -239,7 +242,41 @@ TEST(ChatRules, NextSequence) {
       {"abc", 1},
       {"4a", 1},
       {"4 1", 1},
-      {"41.0", 1},
+      {"41.0", 42},
+      {"5.00", 6},
+      {"5.50", 6},
+      {"5.99", 6},
+      {"5.", 6},
+      {".5", 1},
+      {"0.05", 1},
+      {"-0.05", 1},
+      {"-5.50", -4},
+      {"9007199254740993.00", 9007199254740994},
+      {"9223372036854775806.99", kMax},
+      {"9223372036854775807.00", std::nullopt},
+      {"-9223372036854775808.50", kMin + 1},
+      {"-9223372036854775809.00", std::nullopt},
+      {"12345678901234567890.0123456789", std::nullopt},
+      {"5.5", 6},
+      {"1e+40", std::nullopt},
+      {"1e+18", 1'000'000'000'000'000'001},
+      {"1.2345678901234567e+18", 1'234'567'890'123'456'701},
+      {"9.007199254740993E15", 9007199254740994},
+      {"1.5e-05", 1},
+      {"4.9999999999999999999", 5},
+      {"0e999999999999", 1},
+      {"7e999999999999", std::nullopt},
+      {"7e-999999999999", 1},
+      {"000000000000000000000000041.000000000000000000000", 42},
+      {"NaN", 1},
+      {"Infinity", 1},
+      {"-inf", 1},
+      {".", 1},
+      {"5.0.0", 1},
+      {"1e", 1},
+      {"1e+", 1},
+      {"e5", 1},
+      {"5,00", 1},
       {"0x29", 1},
       {"+", 1},
       {"-", 1},

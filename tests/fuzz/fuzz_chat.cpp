@@ -4,6 +4,8 @@
 #include "app/chat.h"
 #include "fuzz_common.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -19,20 +21,35 @@ bool integerText(const QString& s) {
 
 void checkSequence(const QString& newest) {
   const std::optional<qint64> next = chat::nextSequence(newest);
+  const QString t = newest.trimmed();
   bool ok = false;
-  const qint64 n = newest.trimmed().toLongLong(&ok);
+  const qint64 n = t.toLongLong(&ok);
+  bool isDouble = false;
+  const double d = t.toDouble(&isDouble);
   if (ok && n < std::numeric_limits<qint64>::max()) {
     // The next line sorts after the newest one.
     fuzz::require(next.has_value() && *next > n && *next == n + 1);
   } else if (ok) {
     fuzz::require(!next.has_value());
-  } else {
-    // A number beyond the range has no successor; no number at all starts
-    // the chat at 1.
-    fuzz::require(integerText(newest.trimmed()) ? !next.has_value() : next == 1);
+  } else if (integerText(t)) {
+    // A number beyond the range has no successor.
+    fuzz::require(!next.has_value());
+  } else if (isDouble && std::isfinite(d) && std::fabs(d) < 1e15) {
+    // A number with decimals is followed by the whole number after its
+    // whole part: above it, by less than two (a negative one's whole part
+    // lies above it). A double is far closer to the text than a half here.
+    fuzz::require(next.has_value() && double(*next) > d - 0.5 && double(*next) < d + 2.5);
+  } else if (!isDouble && std::none_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) {
+    // No number at all starts the chat at 1.
+    fuzz::require(next == 1);
   }
-  // The server hands back the number the program stored.
-  if (next && *next != 1) fuzz::require(chat::nextSequence(QString::number(*next - 1)) == next);
+  // The server hands back the number the program stored, whole or with a
+  // scale's zeros after it.
+  if (next && *next != 1) {
+    const QString stored = QString::number(*next - 1);
+    fuzz::require(chat::nextSequence(stored) == next);
+    fuzz::require(chat::nextSequence(stored + QStringLiteral(".00")) == next);
+  }
 }
 
 void checkAddressee(const QString& line, const QString& input) {

@@ -444,7 +444,10 @@ TEST(Controls, MultiLineEditRefilledLaysOutEachTextInItsOwnWrap) {
          m.setText(longA);
        },
        longA},
-      {"QPlainTextEdit's own set, long after long", [&m, &longB] { m.setPlainText(longB); }, longB},
+      {"QPlainTextEdit's own set, long after long",
+       [&m, &longB] { static_cast<QPlainTextEdit&>(m).setPlainText(longB); }, longB},
+      {"the edit's setPlainText, short after long", [&m, &items] { m.setPlainText(items); }, items},
+      {"the edit's setPlainText, long after short", [&m, &longA] { m.setPlainText(longA); }, longA},
       {"QPlainTextEdit's own clear, then long",
        [&m, &longA] {
          m.clear();

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLocale>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
+#include <clocale>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 
@@ -270,7 +275,8 @@ TEST(Grid, NumbersSortByTheirExactValue) {
 
 // Numbers that a double cannot tell apart but their exact values can. Each
 // value with its place in the order of the exact values (equal values share
-// one); those beyond 64 bits or written as decimals are all doubles exactly.
+// one); those beyond 64 bits are doubles exactly, and those written with
+// decimals are told apart as far as a long double holds them.
 struct ExactValue {
   const char* text;
   int rank;
@@ -282,21 +288,34 @@ const ExactValue kExactValues[] = {
     {"-9223372036854775808.0", 1},
     {"-9223372036854775807", 2},
     {"-0.5", 3},
-    {"x", 4},
-    {"0", 4},
-    {"1", 5}, {"2", 6}, {"3", 7}, {"4", 8}, {"5", 9}, {"6", 10},
-    {"9007199254740992", 11},
-    {"9007199254740992.0", 11},
-    {"9007199254740993", 12},
-    {" 18014398509481984 ", 13},
-    {"1.8014398509481984e16", 13},
-    {"+18014398509481985", 14},
-    {"4611686018427387904", 15},
-    {"4.611686018427387904e18", 15},
-    {"4611686018427387905", 16},
-    {"9223372036854775806", 17},
-    {"9223372036854775807", 18},
-    {"9223372036854775808", 19},
+    {"-0.05", 4},
+    {"x", 5},
+    {"0", 5},
+    {"0.00", 5},
+    {"0.09999999999999999998", 6},
+    {"0.1", 7},
+    {"0.10", 7},
+    {"0.10000000000000000002", 8},
+    {"1", 9}, {"2", 10}, {"3", 11}, {"4", 12}, {"5", 13},
+    {"5.00", 13},
+    {"5.50", 14},
+    {"6", 15},
+    {"9007199254740992", 16},
+    {"9007199254740992.0", 16},
+    {"9007199254740992.00", 16},
+    {"9007199254740992.50", 17},
+    {"9.0071992547409925e15", 17},
+    {"9007199254740993", 18},
+    {"9007199254740993.00", 18},
+    {" 18014398509481984 ", 19},
+    {"1.8014398509481984e16", 19},
+    {"+18014398509481985", 20},
+    {"4611686018427387904", 21},
+    {"4.611686018427387904e18", 21},
+    {"4611686018427387905", 22},
+    {"9223372036854775806", 23},
+    {"9223372036854775807", 24},
+    {"9223372036854775808", 25},
 };
 // Triples of which each value is as near the next as a double can say: a
 // comparison by doubles finds some of them equal and others not.
@@ -306,6 +325,9 @@ const char* const kExactTriples[][3] = {
     {"-9223372036854775807", "-9223372036854775808.0", "-9223372036854775808"},
     {"4611686018427387905", "4.611686018427387904e18", "4611686018427387904"},
     {"+18014398509481985", "1.8014398509481984e16", " 18014398509481984 "},
+    {"9007199254740993.00", "9007199254740992.50", "9007199254740992.00"},
+    {"9007199254740993", "9.0071992547409925e15", "9007199254740992"},
+    {"0.10000000000000000002", "0.1", "0.09999999999999999998"},
 };
 // clang-format on
 
@@ -380,6 +402,48 @@ TEST(Grid, NumbersCompareInAStrictWeakOrder) {
     }
   }
   EXPECT_EQ(broken.mid(0, 20).join('\n').toStdString(), "") << broken.size() << " in all";
+}
+
+// Under a locale whose decimal mark is a comma, in C and in Qt alike, a
+// number's point is still its point: the decimals sort as they do anywhere.
+TEST(Grid, DecimalsSortAlikeInEveryLocale) {
+  QTemporaryDir made;
+  ASSERT_TRUE(made.isValid());
+  const QByteArray oldLocPath = qgetenv("LOCPATH");
+  const std::string oldNumeric = std::setlocale(LC_NUMERIC, nullptr);
+  bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  if (!comma) {
+    // The machine has none: one is made for the test.
+    QProcess::execute("localedef", {"-i", "de_DE", "-f", "UTF-8", made.filePath("de_DE.UTF-8")});
+    qputenv("LOCPATH", made.path().toLocal8Bit());
+    comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  }
+  ASSERT_TRUE(comma) << "no locale with a decimal comma could be made";
+  ASSERT_EQ(std::strtold("1.5", nullptr), 1.0L) << "the C library reads a comma here";
+  const QLocale oldQt;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+  Grid g({col("n", ColType::Number)});
+  fill(g, {{"9007199254740993.00"},
+           {"1.5"},
+           {"9.0071992547409925e15"},
+           {"1,75"},
+           {"-0.05"},
+           {"9007199254740992.00"},
+           {"1.25"}});
+  ASSERT_EQ(g.setSort("n A"), 1);
+  ASSERT_EQ(g.sort(), 1);
+  const QStringList sorted = cells(g, 1);
+
+  std::setlocale(LC_NUMERIC, oldNumeric.c_str());
+  if (oldLocPath.isNull())
+    qunsetenv("LOCPATH");
+  else
+    qputenv("LOCPATH", oldLocPath);
+  QLocale::setDefault(oldQt);
+  // "1,75" is no number here: it sorts as 0.
+  EXPECT_EQ(sorted.join('|').toStdString(),
+            "-0.05|1,75|1.25|1.5|9007199254740992.00|9.0071992547409925e15|9007199254740993.00");
 }
 
 TEST(Grid, FilterAndRestore) {
