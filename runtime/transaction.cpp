@@ -260,9 +260,8 @@ int Transaction::connect() {
   long dbCode = 0;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connName_);
-    // NUMERIC and DECIMAL values come as the server's digits: as doubles
-    // (Qt's default) neighbouring numbers past 2^53 would read as one.
-    db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    // The connection keeps Qt's default precision, so that a plain query
+    // reads DOUBLE columns as doubles; RowReader chooses per column.
     db.setDatabaseName(qodbcDatabaseName(cs));
     if (!user.isEmpty()) db.setUserName(user);
     if (!pass.isEmpty()) db.setPassword(pass);

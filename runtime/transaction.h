@@ -40,11 +40,14 @@ QString odbcBraced(const QString& value);
 QString wholeNumberText(const QString& text);
 
 // Reads the rows of a query on a transaction's connection, its columns in
-// any order. NUMERIC and DECIMAL values come as the digits the server holds
-// (as doubles, numbers past 2^53 would merge with their neighbours), those
-// of scale 0 without a decimal point; FLOAT and DOUBLE values come as the
-// doubles the driver makes of them, every other column as Qt's driver gives
-// it.
+// any order, choosing the precision per column: the connection keeps Qt's
+// default, so a plain query reads as Qt's driver always has. NUMERIC and
+// DECIMAL values come as the digits the server holds (as doubles, numbers
+// past 2^53 would merge with their neighbours), those of scale 0 without a
+// decimal point. Columns the driver types as doubles (FLOAT and DOUBLE)
+// come as the doubles it makes of them. Every other column comes as Qt's
+// driver gives it under any policy: PostgreSQL's REAL, for one, as text
+// ("1.5").
 class RowReader {
  public:
   // q has been executed and is read with next() as usual.

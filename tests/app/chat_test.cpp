@@ -256,6 +256,77 @@ TEST_F(ChatTest, TheNewestLineShownHasTheLargestNumberPast2To53OfEachNumberType)
   }
 }
 
+// A number column with a scale, or of floating point, gives its numbers with
+// decimals: a send takes the whole number after the newest one's whole
+// part, which no line holds, and its line shows as the newest; a whole part
+// past 64 bits leaves no number, as for whole numbers.
+TEST_F(ChatTest, ASendAfterNumbersWithDecimalsTakesTheNextWholeNumber) {
+  struct Case {
+    const char* type;
+    QStringList values;  // SQL of the numbers stored
+    QString newest, below;
+    QString next, nextShown;  // next empty: no number is left
+  };
+  const QStringList oneToFive = {"1", "2", "3", "4", "5"};
+  const QString p53 = "9007199254740992", p53plus1 = "9007199254740993";
+  const Case cases[] = {
+      {"NUMERIC(10,2)", oneToFive, "5.00", "4.00", "6", "6.00"},
+      {"NUMERIC(10,2)", oneToFive + QStringList{"NULL"}, "5.00", "4.00", "6", "6.00"},
+      {"NUMERIC(10,2)", oneToFive + QStringList{"'NaN'"}, "5.00", "4.00", "6", "6.00"},
+      {"NUMERIC(12,4)", {"1", "2", "5.5"}, "5.5000", "2.0000", "6", "6.0000"},
+      {"DECIMAL(20,2)", oneToFive, "5.00", "4.00", "6", "6.00"},
+      {"NUMERIC(20,2)",
+       {"1", p53, p53plus1},
+       p53plus1 + ".00",
+       p53 + ".00",
+       "9007199254740994",
+       "9007199254740994.00"},
+      {"DOUBLE PRECISION", {"1", "2", "5.5"}, "5.5", "2", "6", "6"},
+      {"REAL", {"1", "2", "5.5"}, "5.5", "2", "6", "6"},
+      {"DOUBLE PRECISION", {"1", "2", "1e40"}, "1e+40", "2", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.values.join(',').toStdString());
+    dialogs->boxes.clear();
+    ASSERT_NE(server.execute("DELETE FROM dbo.tab_qyssc_hy"), -1);
+    ASSERT_NE(
+        server.execute(QString("ALTER TABLE dbo.tab_qyssc_hy ALTER COLUMN ls_data TYPE ") + c.type),
+        -1)
+        << server.SQLErrText.toStdString();
+    for (const QString& v : c.values)
+      ASSERT_NE(server.execute("INSERT INTO dbo.tab_qyssc_hy (ls_id, ls_hy, ls_data) VALUES "
+                               "('u', '对【大家】说: |-->hi', " +
+                               v + ")"),
+                -1)
+          << server.SQLErrText.toStdString();
+    ASSERT_EQ(server.commit(), 0);
+    w->cb_7_clicked();
+    const int newest = w->dw_2->rowCount();
+    ASSERT_EQ(newest, c.values.size());
+    ASSERT_EQ(w->dw_2->text(newest, u"ls_data"), c.newest);
+    EXPECT_EQ(w->dw_2->text(newest - 1, u"ls_data"), c.below);
+    if (c.next.isEmpty()) {
+      expectRefusedSend();
+      EXPECT_EQ(stored("ls_hy LIKE '%-->x'").size(), 0u);
+      continue;
+    }
+    w->mle_1->setText("x");
+    w->cb_3_clicked();
+    EXPECT_TRUE(dialogs->boxes.isEmpty());
+    const auto sent = stored("ls_data = " + c.next);
+    ASSERT_EQ(sent.size(), 1u) << "the number after the newest, taken once";
+    EXPECT_TRUE(sent[0][1].toString().endsWith("-->x"));
+    ASSERT_EQ(w->dw_2->rowCount(), newest + 1);
+    EXPECT_EQ(w->dw_2->text(w->dw_2->rowCount(), u"ls_data"), c.nextShown)
+        << "the sent line shows as the newest";
+    EXPECT_EQ(stored("ls_data IN (SELECT ls_data FROM dbo.tab_qyssc_hy GROUP BY ls_data "
+                     "HAVING COUNT(*) > 1)")
+                  .size(),
+              0u)
+        << "no number is stored twice";
+  }
+}
+
 // Numbers read from the server as it holds them, into a grid and through
 // select: NUMERIC and DECIMAL as their digits, scale and all (as text, so
 // that nothing rounds them), DOUBLE PRECISION as the double it is.
@@ -277,6 +348,8 @@ TEST_F(ChatTest, NumbersReadAsTheServerHoldsThem) {
       {"NUMERIC(20,0)", "NULL", nullptr, QMetaType::UnknownType},
       {"DOUBLE PRECISION", "0.1::float8 + 0.2", "0.30000000000000004", QMetaType::Double},
       {"BIGINT", "9007199254740993", "9007199254740993", QMetaType::LongLong},
+      // Qt's driver reads REAL as text under every precision.
+      {"REAL", "1.5", "1.5", QMetaType::QString},
   };
   rt::GridObject obj;
   obj.name = "d_numbers";
@@ -345,6 +418,24 @@ TEST_F(ChatTest, ARowReadsTheSameInAnyColumnOrder) {
     }
   }
   ASSERT_EQ(server.commit(), 0);
+}
+
+// The connection itself keeps Qt's default precision: a query read without
+// the row reader takes a DOUBLE PRECISION value as a double, not as text.
+TEST_F(ChatTest, APlainQueryReadsADoubleAsADouble) {
+  for (rt::Transaction* tr : {&server, &tr_sql}) {
+    ASSERT_TRUE(tr->isConnected());
+    QSqlQuery q(tr->database());
+    ASSERT_TRUE(q.exec("SELECT 0.1::float8 + 0.2, CAST(1.5 AS NUMERIC(10,2))"))
+        << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).typeId(), QMetaType::Double);
+    EXPECT_EQ(q.value(0).toDouble(), 0.30000000000000004);
+    EXPECT_EQ(q.value(1).typeId(), QMetaType::Double);
+    EXPECT_EQ(q.value(1).toDouble(), 1.5);
+    q.finish();
+    ASSERT_EQ(tr->commit(), 0);
+  }
 }
 
 TEST_F(ChatTest, PickingALineSetsAddresseeAndInput) {
