@@ -155,7 +155,8 @@ TEST_F(KillWindowTest, TheEmptyPageLabelHidesNoPartOfTheCurrentRow) {
 
 // The kill grids have no horizontal scroll bar: their view ends at the
 // statistics column, and whatever the player does there, 期号 stays at the
-// left edge where it stood.
+// left edge where it stood. The clicks land on statistics in view, and each
+// is given the time after which Qt would scroll its cell into view.
 TEST_F(KillWindowTest, GridsKeepTheirLeftEdgeUnderClicksKeysAndTheWheel) {
   w_zjsh* w = openShownOnTwentyPeriods();
   ASSERT_TRUE(w);
@@ -181,10 +182,17 @@ TEST_F(KillWindowTest, GridsKeepTheirLeftEdgeUnderClicksKeysAndTheWheel) {
     dw->resize(dw->width() - dw->columnWidth(stat) / 2, dw->height());
     QApplication::processEvents();
     ASSERT_GT(dw->visualRect(dw->model()->index(0, stat)).right(), dw->viewport()->width());
+    // The statistic of a row the player sees: the grid stands at its foot,
+    // with the current row and those just above it in view.
     const auto statCell = [&](int row) {
       const QRect r = dw->visualRect(dw->model()->index(row - 1, stat)) & dw->viewport()->rect();
+      EXPECT_FALSE(r.isEmpty()) << "row " << row << " is in view";
+      EXPECT_EQ(dw->rowAt(r.center().y()), row - 1);
+      EXPECT_EQ(dw->columnAt(r.center().x()), stat);
       return r.center();
     };
+    const int current = dw->currentRow();
+    ASSERT_GT(current, 2);
     struct Act {
       const char* what;
       std::function<void()> act;
@@ -192,13 +200,13 @@ TEST_F(KillWindowTest, GridsKeepTheirLeftEdgeUnderClicksKeysAndTheWheel) {
     };
     const Act acts[] = {
         {"a click on the current row's statistic",
-         [&] {
-           QTest::mouseClick(dw->viewport(), Qt::LeftButton, {}, statCell(dw->currentRow()));
-         }},
-        {"a click on another row's statistic",
-         [&] { QTest::mouseClick(dw->viewport(), Qt::LeftButton, {}, statCell(1)); }, true},
-        {"a double-click on a statistic",
-         [&] { QTest::mouseDClick(dw->viewport(), Qt::LeftButton, {}, statCell(2)); }, true},
+         [&] { QTest::mouseClick(dw->viewport(), Qt::LeftButton, {}, statCell(current)); }, true},
+        {"a click on the statistic of the row above",
+         [&] { QTest::mouseClick(dw->viewport(), Qt::LeftButton, {}, statCell(current - 1)); },
+         true},
+        {"a double-click on the statistic two rows above",
+         [&] { QTest::mouseDClick(dw->viewport(), Qt::LeftButton, {}, statCell(current - 2)); },
+         true},
         {"a sideways wheel",
          [&] {
            const QPointF at = dw->viewport()->rect().center();
@@ -206,13 +214,16 @@ TEST_F(KillWindowTest, GridsKeepTheirLeftEdgeUnderClicksKeysAndTheWheel) {
                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
            QApplication::sendEvent(dw->viewport(), &e);
          }},
-        {"a wheel with Alt, which turns it sideways",
+        {"a drag from the statistic to the right edge",
          [&] {
-           const QPointF at = dw->viewport()->rect().center();
-           QWheelEvent e(at, dw->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
-                         Qt::NoButton, Qt::AltModifier, Qt::NoScrollPhase, false);
-           QApplication::sendEvent(dw->viewport(), &e);
-         }},
+           const QPoint from = statCell(current - 1);
+           const QPoint edge(dw->viewport()->width() - 2, from.y());
+           QTest::mousePress(dw->viewport(), Qt::LeftButton, {}, from);
+           QTest::mouseMove(dw->viewport(), edge);
+           QTest::qWait(400);  // the drag scrolls on a timer while it rests at the edge
+           QTest::mouseRelease(dw->viewport(), Qt::LeftButton, {}, edge);
+         },
+         true},
         {"the keys Right and End",
          [&] {
            dw->setFocus();
@@ -224,8 +235,10 @@ TEST_F(KillWindowTest, GridsKeepTheirLeftEdgeUnderClicksKeysAndTheWheel) {
       SCOPED_TRACE(a.what);
       dw->horizontalScrollBar()->setValue(0);  // each act from the left edge
       a.act();
-      // A click scrolls its cell into view once it is sure to be no double-click.
-      QTest::qWait(a.click ? QApplication::doubleClickInterval() + 150 : 1);
+      // A click scrolls its cell into view once it is sure to be no
+      // double-click, unless a press comes first: every click is given the
+      // time, so that the next act cannot cancel it.
+      QTest::qWait(a.click ? QApplication::doubleClickInterval() + 250 : 1);
       EXPECT_EQ(header->sectionViewportPosition(0), left);
       EXPECT_EQ(dw->horizontalScrollBar()->value(), 0);
       EXPECT_EQ(dw->columnAt(1), 0) << "期号 is the first column shown";
