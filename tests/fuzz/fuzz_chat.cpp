@@ -22,6 +22,11 @@ bool integerText(const QString& s) {
 void checkSequence(const QString& newest) {
   const std::optional<qint64> next = chat::nextSequence(newest);
   const QString t = newest.trimmed();
+  if (t.contains(QChar(0))) {
+    // No number holds a NUL (Qt's own readers stop at one, taking "5\0x" for 5).
+    fuzz::require(next == 1);
+    return;
+  }
   bool ok = false;
   const qint64 n = t.toLongLong(&ok);
   bool isDouble = false;
