@@ -70,8 +70,8 @@ static_assert(std::numeric_limits<long double>::digits >= 64,
               "the sort keys need a long double that holds every 64-bit number exactly");
 using SortNumber = long double;
 
-// Powers of ten that a long double holds exactly (5^27 < 2^64).
-constexpr int kExactPowers = 28;
+// The powers of ten a short decimal needs; a long double holds each exactly.
+constexpr int kExactPowers = 20;
 constexpr std::array<SortNumber, kExactPowers> kPowersOfTen = [] {
   std::array<SortNumber, kExactPowers> p{};
   SortNumber x = 1;
@@ -82,34 +82,38 @@ constexpr std::array<SortNumber, kExactPowers> kPowersOfTen = [] {
   return p;
 }();
 
-// The nearest long double to a number's decimal text, whatever the locale:
-// the point is always '.'. Nothing when the text is no such number.
-std::optional<SortNumber> toLongDouble(QStringView s) {
-  if (!s.isEmpty() && s[0] == QLatin1Char('+')) s = s.sliced(1);
-  // Up to 19 digits with a point, as decimals mostly come: digits and power
-  // both exact, so their one division rounds to the nearest long double.
-  {
-    quint64 digits = 0;
-    int count = 0, scale = -1;
-    qsizetype i = s.startsWith(QLatin1Char('-')) ? 1 : 0;
-    const bool negative = i == 1;
-    for (; i < s.size() && count <= 19; ++i) {
-      const char16_t ch = s[i].unicode();
-      if (ch == u'.' && scale < 0) {
-        scale = 0;
-      } else if (ch >= u'0' && ch <= u'9') {
-        digits = digits * 10 + quint64(ch - u'0');
-        ++count;
-        if (scale >= 0) ++scale;
-      } else {
-        break;
-      }
-    }
-    if (i == s.size() && count > 0 && count <= 19 && scale < kExactPowers) {
-      const SortNumber v = SortNumber(digits) / kPowersOfTen[size_t(std::max(scale, 0))];
-      return negative ? -v : v;
+// Up to 19 digits with or without a point after a sign, as decimals mostly
+// come: digits and power both exact, so their one division rounds to the
+// nearest long double. Every such text counts as a number. Nothing for any
+// other text.
+std::optional<SortNumber> shortDecimal(QStringView s) {
+  qsizetype i = 0;
+  const bool negative = !s.isEmpty() && s[0] == QLatin1Char('-');
+  if (!s.isEmpty() && (negative || s[0] == QLatin1Char('+'))) ++i;
+  quint64 digits = 0;
+  int count = 0, scale = -1;
+  for (; i < s.size(); ++i) {
+    const char16_t ch = s[i].unicode();
+    if (ch == u'.' && scale < 0) {
+      scale = 0;
+    } else if (ch >= u'0' && ch <= u'9' && count < 19) {
+      digits = digits * 10 + quint64(ch - u'0');
+      ++count;
+      if (scale >= 0) ++scale;
+    } else {
+      return std::nullopt;
     }
   }
+  if (count == 0) return std::nullopt;
+  const SortNumber v = SortNumber(digits) / kPowersOfTen[size_t(std::max(scale, 0))];
+  return negative ? -v : v;
+}
+
+// The nearest long double to a number's decimal text, any number of digits
+// and an exponent, whatever the locale: the point is always '.'. Nothing
+// when the text is no such number.
+std::optional<SortNumber> longDecimal(QStringView s) {
+  if (!s.isEmpty() && s[0] == QLatin1Char('+')) s = s.sliced(1);
   QByteArray latin(s.size(), Qt::Uninitialized);
   for (qsizetype i = 0; i < s.size(); ++i) {
     if (s[i].unicode() > 0x7f) return std::nullopt;
@@ -124,9 +128,10 @@ std::optional<SortNumber> toLongDouble(QStringView s) {
 SortNumber toSortNumber(QStringView s) {
   s = s.trimmed();
   if (const std::optional<qint64> w = toWhole(s)) return SortNumber(*w);
+  if (const std::optional<SortNumber> x = shortDecimal(s)) return *x;
   const std::optional<double> d = toNumber(s);
   if (!d) return 0;
-  return toLongDouble(s).value_or(SortNumber(*d));
+  return longDecimal(s).value_or(SortNumber(*d));
 }
 
 int compareNumbers(SortNumber x, SortNumber y) { return x < y ? -1 : (y < x ? 1 : 0); }
